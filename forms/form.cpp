@@ -1,0 +1,43 @@
+#include "forms/form.h"
+
+#include <QCloseEvent>
+
+namespace keld {
+
+Form::Form(QWidget* parent) : QWidget(parent) {}
+
+QWidget* Form::control(QStringView name) const
+{
+    return controls_.value(name.toString(), nullptr);
+}
+
+void Form::addControl(QWidget* widget)
+{
+    controls_.insert(widget->objectName(), widget);
+}
+
+void Form::closeEvent(QCloseEvent* event)
+{
+    if (closeHandler_) {
+        event->ignore();
+        closeHandler_();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+void Form::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (shownBefore_)
+        return;
+    shownBefore_ = true;
+    for (QWidget* w : tabOrder_) {
+        if (w->isVisibleTo(this) && w->isEnabled()) {
+            w->setFocus(Qt::OtherFocusReason);
+            break;
+        }
+    }
+}
+
+}  // namespace keld

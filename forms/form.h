@@ -1,0 +1,54 @@
+#pragma once
+// One top-level window built from a FormDef. Every control carries its name
+// as objectName and is reached by that name; the window remembers the tab
+// order of its controls so that the first show can give the focus to the
+// first control that can take it.
+
+#include <QHash>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+namespace keld {
+
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form(QWidget* parent = nullptr);
+
+    // The control called `name`; nullptr when the window has none.
+    QWidget* control(QStringView name) const;
+
+    template <class T>
+    T* get(QStringView name) const
+    {
+        return qobject_cast<T*>(control(name));
+    }
+
+    // Run instead of closing when the learner closes the window from its
+    // title bar. Without it the window closes as Qt does by default.
+    void setCloseHandler(std::function<void()> handler) { closeHandler_ = std::move(handler); }
+
+    // After this, closes are accepted whatever the handler: the program is ending.
+    void allowClose() { closeHandler_ = nullptr; }
+
+    // The focusable controls in ascending tab index.
+    const std::vector<QWidget*>& tabOrder() const { return tabOrder_; }
+
+    void addControl(QWidget* widget);
+    void setTabOrderList(std::vector<QWidget*> order) { tabOrder_ = std::move(order); }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QHash<QString, QWidget*> controls_;
+    std::vector<QWidget*> tabOrder_;
+    std::function<void()> closeHandler_;
+    bool shownBefore_ = false;
+};
+
+}  // namespace keld

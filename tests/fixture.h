@@ -1,0 +1,41 @@
+#pragma once
+// Shared by the test programs: a fresh set of windows per test, whose "end
+// the program" is recorded instead of ending the test's event loop.
+
+#include "app/windows.h"
+#include "forms/form_builder.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+namespace keld::test {
+
+struct Fixture {
+    int endRequests = 0;
+    std::unique_ptr<Windows> windows = std::make_unique<Windows>([this] { ++endRequests; });
+
+    Form& quiz() { return windows->quiz(); }
+
+    template <class T = QWidget>
+    T* quizControl(QStringView name)
+    {
+        T* w = quiz().get<T>(name);
+        if (!w)
+            qFatal("quiz window has no control %s", qPrintable(name.toString()));
+        return w;
+    }
+};
+
+// A left click in the middle of a widget, as the learner's mouse gives it.
+inline void click(QWidget* w)
+{
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+}
+
+}  // namespace keld::test
