@@ -1,6 +1,7 @@
 #include "companions/instructions_window.h"
 
 #include "forms/form_builder.h"
+#include "quiz/page_table.h"
 
 namespace keld {
 
@@ -20,7 +21,13 @@ std::unique_ptr<Form> createInstructionsWindow(Windows& /*windows*/)
 void StartQuiz(Windows& windows)
 {
     windows.instructions().setVisible(false);
-    windows.quiz().setVisible(true);
+    Form& quiz = windows.quiz();
+    quiz.setVisible(true);
+    const Page& first = page(1);
+    for (std::string_view list : roleLists(first.roleSet))
+        quiz.control(toQString(list))->setVisible(true);
+    for (const Slot& figure : first.figures)
+        quiz.control(toQString(figure.portrait))->setVisible(true);
 }
 
 }  // namespace keld
