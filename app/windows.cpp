@@ -3,6 +3,7 @@
 #include "companions/information_window.h"
 #include "companions/instructions_window.h"
 #include "companions/quit_window.h"
+#include "forms/fonts.h"
 #include "quiz/quiz_window.h"
 
 #include <QCoreApplication>
@@ -12,6 +13,7 @@ namespace keld {
 Windows::Windows(std::function<void()> endProgram)
     : endProgram_(endProgram ? std::move(endProgram) : [] { QCoreApplication::exit(0); })
 {
+    useWindowFonts();
 }
 
 Windows::~Windows() = default;

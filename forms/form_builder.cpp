@@ -9,6 +9,7 @@
 #include <QLineEdit>
 
 #include <algorithm>
+#include <limits>
 
 namespace keld {
 
@@ -18,6 +19,9 @@ QString toQString(std::string_view utf8)
 }
 
 namespace {
+
+// A text box holds a line of any length; Qt's default stops at 32767.
+constexpr int kAnyLength = std::numeric_limits<int>::max();
 
 QColor colour(Rgb rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb)); }
 
@@ -77,6 +81,7 @@ QWidget* makeControl(const ControlDef& def, QWidget* parent)
     }
     case Kind::TextBox: {
         auto* box = new QLineEdit(parent);
+        box->setMaxLength(kAnyLength);
         box->setText(text);
         box->setFrame(def.border != Border::None);
         applyColours(box, def, QPalette::Base, QPalette::Text);
@@ -84,6 +89,7 @@ QWidget* makeControl(const ControlDef& def, QWidget* parent)
     }
     case Kind::ComboBox: {
         auto* list = new RoleList(parent);
+        list->lineEdit()->setMaxLength(kAnyLength);
         for (std::string_view item : def.items)
             list->addItem(toQString(item));
         list->setEditText(text);

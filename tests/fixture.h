@@ -38,4 +38,20 @@ inline void click(QWidget* w)
     QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
 }
 
+// Types `text` into the widget with the keyboard, one key per character;
+// characters beyond Latin-1 (a typographic apostrophe, an emoji) arrive as a
+// keyboard layout or input method delivers them, whole, in the event's text.
+inline void typeText(QWidget* w, const QString& text)
+{
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString character = text.mid(i, length);
+        if (length == 1 && character.at(0).unicode() < 0x80)
+            QTest::keyClick(w, character.at(0).toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, character, Qt::NoModifier);
+        i += length;
+    }
+}
+
 }  // namespace keld::test
