@@ -2,31 +2,69 @@
 
 #include "forms/form_builder.h"
 
+#include <QPushButton>
+
+#include <array>
+
 namespace keld {
+
+namespace {
+
+constexpr Rgb kYellow = 0xFFFF00;
+
+constexpr std::array<ControlDef, 6> kControls{{
+    {.name = "Command2", .kind = Kind::CommandButton, .x = 3120, .y = 1440, .w = 1335, .h = 495,
+     .text = "NON", .backColour = 0x400000, .tabIndex = 1},
+    {.name = "Command1", .kind = Kind::CommandButton, .x = 240, .y = 1440, .w = 1335, .h = 495,
+     .text = "OUI", .tabIndex = 0},
+    {.name = "Image3", .kind = Kind::Image, .x = 2160, .y = 1920, .w = 480, .h = 480,
+     .picture = ":/assets/icons/trefoil.ico"},
+    {.name = "Image2", .kind = Kind::Image, .x = 720, .y = 840, .w = 480, .h = 480,
+     .picture = ":/assets/icons/face_neutral.ico"},
+    {.name = "Image1", .kind = Kind::Image, .x = 3600, .y = 840, .w = 480, .h = 480,
+     .picture = ":/assets/icons/face_smiling.ico"},
+    {.name = "Label1", .kind = Kind::Label, .x = 1320, .y = 360, .w = 2655, .h = 255,
+     .text = "Voulez vous quitter le questionnaire?", .backColour = kYellow, .tabIndex = 2},
+}};
+
+}  // namespace
 
 const FormDef& quitWindowDef()
 {
-    static const FormDef def{{"Form4", "AUREVOIR", 3150, 3120, 4860, 2550, 0xFFFF00,
+    static const FormDef def{{"Form4", "AUREVOIR", 3150, 3120, 4860, 2550, kYellow,
                               ":/assets/icons/traffic_light.ico", false},
-                             {}};
+                             kControls};
     return def;
 }
 
-std::unique_ptr<Form> createQuitWindow(Windows& /*windows*/)
+std::unique_ptr<Form> createQuitWindow(Windows& windows)
 {
-    return buildForm(quitWindowDef());
+    auto form = buildForm(quitWindowDef());
+    Form* confirm = form.get();
+    QObject::connect(confirm->get<QPushButton>(u"Command1"), &QPushButton::clicked, confirm,
+                     [&windows] { ConfirmQuit(windows); });
+    QObject::connect(confirm->get<QPushButton>(u"Command2"), &QPushButton::clicked, confirm,
+                     [&windows] { CancelQuit(windows); });
+    // The quiz window is hidden while the question is asked: closing the
+    // question must bring it back rather than leave nothing on screen.
+    confirm->setCloseHandler([&windows] { CancelQuit(windows); });
+    return form;
 }
 
 void AskToQuit(Windows& windows)
 {
     windows.quiz().setVisible(false);
-    windows.quitConfirm().setVisible(true);
+    Form& confirm = windows.quitConfirm();
+    confirm.setVisible(true);
+    confirm.activateWindow();
 }
 
 void CancelQuit(Windows& windows)
 {
     windows.quitConfirm().setVisible(false);
-    windows.quiz().setVisible(true);
+    Form& quiz = windows.quiz();
+    quiz.setVisible(true);
+    quiz.activateWindow();
 }
 
 void ConfirmQuit(Windows& windows) { windows.endProgram(); }

@@ -18,8 +18,11 @@ void useWindowFonts()
     QFont::insertSubstitutions(QStringLiteral("Perpetua Titling MT"), serif);
     QFont::insertSubstitutions(QStringLiteral("Verdana"), {QStringLiteral("DejaVu Sans")});
 
+    // The original 8-point face is a narrow bitmap font; the substitutes at
+    // 7.5 points (10 pixels) take the same room, so "NON", "exemple:" and
+    // the longest captions stay inside their boxes.
     QFont interface(QStringLiteral("MS Sans Serif"));
-    interface.setPointSizeF(8.25);
+    interface.setPointSizeF(7.5);
     QApplication::setFont(interface);
 }
 

@@ -20,7 +20,9 @@ void Form::closeEvent(QCloseEvent* event)
 {
     if (closeHandler_) {
         event->ignore();
-        closeHandler_();
+        // The handler may end the program, which clears closeHandler_.
+        const auto handler = closeHandler_;
+        handler();
         return;
     }
     QWidget::closeEvent(event);

@@ -2,6 +2,7 @@
 
 #include "forms/widgets.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QHash>
 #include <QIcon>
@@ -68,8 +69,11 @@ QWidget* makeControl(const ControlDef& def, QWidget* parent)
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setAutoFillBackground(true);
-        if (def.border == Border::Single)
-            label->setFrameShape(QFrame::Box);
+        if (def.border == Border::Single) {
+            // Drawn from the palette's shades, not in the label's text colour.
+            label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+            label->setLineWidth(1);
+        }
         applyColours(label, def, QPalette::Window, QPalette::WindowText);
         return label;
     }
@@ -105,6 +109,14 @@ QWidget* makeControl(const ControlDef& def, QWidget* parent)
     case Kind::Frame: {
         auto* frame = new QGroupBox(text, parent);
         frame->setFocusPolicy(Qt::NoFocus);
+        // A frame without a colour of its own paints the toolkit's ground,
+        // not the window's colour it would otherwise show through.
+        frame->setAutoFillBackground(true);
+        if (!def.backColour) {
+            QPalette palette = frame->palette();
+            palette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
+            frame->setPalette(palette);
+        }
         applyColours(frame, def, QPalette::Window, QPalette::WindowText);
         return frame;
     }

@@ -1,0 +1,225 @@
+// The start-up window, "MODE D'EMPLOI", and the start of the quiz from it.
+
+#include "window_checks.h"
+
+#include "app/program.h"
+#include "quiz/page_table.h"
+
+using namespace keld;
+using namespace keld::test;
+
+namespace {
+
+const QColor kCyan(0x00, 0xFF, 0xFF);
+
+Form& shown(Fixture& f)
+{
+    Form& form = f.windows->instructions();
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form))
+        qFatal("the instructions window never showed");
+    return form;
+}
+
+}  // namespace
+
+class InstructionsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void window()
+    {
+        Fixture f;
+        checkWindow(f.windows->instructions(), QStringLiteral("MODE D'EMPLOI"), {2235, 1770, 6075, 6270}, kCyan);
+    }
+
+    void layout_data()
+    {
+        addLayoutColumns();
+        const QColor none;
+        const QSize noPicture;
+        const QString sans = QStringLiteral("MS Sans Serif");
+        QTest::newRow("Combo1") << "Combo1" << QRect(1800, 3360, 2655, 315) << "DICTATEUR ALLEMAND" << QString()
+                                << 0.0 << false << none << none << true << false << false << noPicture;
+        QTest::newRow("Text1") << "Text1" << QRect(2040, 2640, 2055, 375) << "HITLER" << QString() << 0.0
+                               << false << none << none << true << false << false << noPicture;
+        QTest::newRow("Command6") << "Command6" << QRect(1560, 3960, 3015, 975) << "COMMENCER LE QUESTIONNAIRE"
+                                  << QString() << 0.0 << false << none << none << true << true << true << noPicture;
+        QTest::newRow("Label2")
+            << "Label2" << QRect(1320, 5280, 3735, 735)
+            << "N.B : si vous devez écrire un chiffre, écrivez le en chiffre arabe et non romain ex: 1, 2, 3..."
+            << sans << 9.75 << false << none << kCyan << true << true << false << noPicture;
+        QTest::newRow("Label3") << "Label3" << QRect(2760, 2040, 615, 255) << "exemple:" << QString() << 0.0
+                                << false << none << kCyan << true << true << false << noPicture;
+        QTest::newRow("Label1")
+            << "Label1" << QRect(960, 120, 4335, 1575)
+            << "Pour mettre la réponse il faut sélectionner le champ avec la souris puis écrire le NOM de la "
+               "personne en majuscules sans mettre d'accent, sélectionner sa fonction en dessous dans le menu "
+               "déroulant et appuyer sur Valider puis ensuite sur question suivante."
+            << sans << 9.75 << false << none << kCyan << true << true << false << noPicture;
+    }
+
+    void layout()
+    {
+        Fixture f;
+        checkLayoutRow(f.windows->instructions());
+    }
+
+    // The example answer is a name the quiz itself accepts.
+    void exampleNameIsAnAcceptedName()
+    {
+        Fixture f;
+        QCOMPARE(f.windows->instructions().get<QLineEdit>(u"Text1")->text(), toQString(page(6).figures[3].firstForm));
+    }
+
+    void programStartsOnTheInstructionsAlone()
+    {
+        Fixture f;
+        startProgram(*f.windows);
+        Form& form = f.windows->instructions();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(f.windows->quizIfMade() == nullptr);
+        QVERIFY(f.windows->informationIfMade() == nullptr);
+        QVERIFY(f.windows->quitConfirmIfMade() == nullptr);
+        QCOMPARE(form.windowState(), Qt::WindowNoState);
+        QCOMPARE(form.geometry().topLeft(), QPoint(2235 / 15, 1770 / 15));
+        QCOMPARE(form.focusWidget(), form.control(u"Command6"));
+    }
+
+    void focusStaysOnStartButton_data()
+    {
+        QTest::addColumn<QStringList>("keys");
+        QTest::newRow("Tab") << QStringList{"Tab"};
+        QTest::newRow("Shift+Tab") << QStringList{"Backtab"};
+        QTest::newRow("Tab Tab Tab") << QStringList{"Tab", "Tab", "Tab"};
+        QTest::newRow("Escape") << QStringList{"Escape"};
+    }
+
+    void focusStaysOnStartButton()
+    {
+        QFETCH(QStringList, keys);
+        Fixture f;
+        Form& form = shown(f);
+        QWidget* start = form.control(u"Command6");
+        QCOMPARE(form.focusWidget(), start);
+        for (const QString& key : keys)
+            pressNamed(&form, key);
+        QCOMPARE(form.focusWidget(), start);
+        QVERIFY(form.isVisible());
+        QVERIFY(f.windows->quizIfMade() == nullptr);
+    }
+
+    // Neither a click nor typing gets into the example; its list has nothing
+    // to drop down.
+    void exampleCannotBeUsed()
+    {
+        Fixture f;
+        Form& form = shown(f);
+        auto* name = form.get<QLineEdit>(u"Text1");
+        auto* role = form.get<QComboBox>(u"Combo1");
+        QCOMPARE(role->count(), 0);
+        QVERIFY(role->isEditable());
+
+        clickOn(name);
+        type(&form, QStringLiteral("STALINE"));
+        clickOn(role);
+        type(&form, QStringLiteral("ROI"));
+
+        QCOMPARE(name->text(), QStringLiteral("HITLER"));
+        QCOMPARE(role->currentText(), QStringLiteral("DICTATEUR ALLEMAND"));
+        QVERIFY(!role->view()->isVisible());
+        QVERIFY(QApplication::activePopupWidget() == nullptr);
+        QCOMPARE(form.focusWidget(), form.control(u"Command6"));
+    }
+
+    void clicksOnLabelsDoNothing()
+    {
+        Fixture f;
+        Form& form = shown(f);
+        for (QStringView label : {u"Label1", u"Label2", u"Label3"})
+            clickOn(form.control(label));
+        clickAt(&form, QPoint(5, 5));
+        QVERIFY(form.isVisible());
+        QVERIFY(f.windows->quizIfMade() == nullptr);
+        QCOMPARE(f.endRequests, 0);
+    }
+
+    void startButtonOpensPageOne_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("click") << "click";
+        QTest::newRow("Space") << "Space";
+        QTest::newRow("Enter") << "Enter";
+        QTest::newRow("keypad Enter") << "KeypadEnter";
+    }
+
+    void startButtonOpensPageOne()
+    {
+        QFETCH(QString, how);
+        Fixture f;
+        Form& form = shown(f);
+        if (how == u"click")
+            clickOn(form.control(u"Command6"));
+        else
+            pressNamed(&form, how);
+
+        QVERIFY(!form.isVisible());
+        QVERIFY(f.windows->instructionsIfMade() == &form);
+        Form* quiz = f.windows->quizIfMade();
+        QVERIFY(quiz);
+        QVERIFY(quiz->isVisible());
+        QVERIFY(quiz->windowState() & Qt::WindowMaximized);
+
+        for (int n = 1; n <= kPageCount; ++n) {
+            const Page& p = page(n);
+            for (const Slot& figure : p.figures)
+                QCOMPARE(!f.quizControl(toQString(figure.portrait))->isHidden(), n == 1);
+            if (n > 1 && p.roleSet != page(1).roleSet) {
+                for (std::string_view list : roleLists(p.roleSet))
+                    QVERIFY(f.quizControl(toQString(list))->isHidden());
+            }
+        }
+        for (std::string_view list : roleLists(page(1).roleSet)) {
+            auto* role = f.quizControl<QComboBox>(toQString(list));
+            QVERIFY(role->isVisible());
+            QVERIFY(role->isEnabled());
+            QCOMPARE(role->currentText(), QStringLiteral("FONCTION"));
+        }
+        QVERIFY(f.quizControl(toQString(page(1).validateButton))->isVisible());
+        for (const SlotControls& slot : kSlotControls) {
+            QVERIFY(f.quizControl<QLineEdit>(toQString(slot.nameBox))->text().isEmpty());
+            for (std::string_view mark : {slot.nameOk, slot.nameNon, slot.roleOk, slot.roleNon})
+                QVERIFY(!f.quizControl(toQString(mark))->isVisible());
+        }
+        QCOMPARE(f.quizControl<QLineEdit>(u"SOMME")->text(), QStringLiteral("0"));
+        QCOMPARE(f.quizControl<QLineEdit>(u"somme2")->text(), QStringLiteral("0"));
+        QCOMPARE(f.endRequests, 0);
+    }
+
+    // Only the quiz window is on screen once the quiz has begun.
+    void nothingBringsTheInstructionsBack()
+    {
+        Fixture f;
+        Form& form = shown(f);
+        clickOn(form.control(u"Command6"));
+        Form& quiz = f.quiz();
+        clickOn(quiz.control(u"Command6"));  // "information"
+        f.windows->information().hide();
+        clickOn(quiz.control(u"Label31"));   // " QUITTER"
+        clickOn(f.windows->quitConfirm().control(u"Command2"));  // "NON"
+        QVERIFY(quiz.isVisible());
+        QVERIFY(!form.isVisible());
+    }
+
+    void closingBeforeTheStartEndsTheProgram()
+    {
+        Fixture f;
+        Form& form = shown(f);
+        form.windowHandle()->close();
+        QCOMPARE(f.endRequests, 1);
+        QVERIFY(!form.isVisible());
+        QVERIFY(f.windows->quizIfMade() == nullptr);
+    }
+};
+
+QTEST_MAIN(InstructionsTest)
+#include "test_instructions.moc"
