@@ -409,7 +409,9 @@ void QuizLayoutTest::everyControlAtCreation()
         if (cls == kLabel || cls == kFrame)
             QVERIFY(w->autoFillBackground());
     } else if (cls == kFrame) {
-        QVERIFY(!w->autoFillBackground());
+        // The toolkit's ground, not the window's colour showing through.
+        QVERIFY(w->autoFillBackground());
+        QCOMPARE(w->palette().color(QPalette::Active, backRole), QApplication::palette().color(QPalette::Active, backRole));
     } else if (cls != kLabel) {
         QCOMPARE(w->palette().color(QPalette::Active, backRole), standard.color(QPalette::Active, backRole));
     }
