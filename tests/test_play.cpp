@@ -83,6 +83,17 @@ class PlayTest : public QObject {
         }
     }
 
+    // A fresh run, with every page before `number` validated with no answer.
+    Learner openPage(int number)
+    {
+        Learner learner = start();
+        if (number > 1) {
+            play(learner, 0, number - 1);
+            learner.turnPage();
+        }
+        return learner;
+    }
+
 private slots:
     void init() { QLocale::setDefault(QLocale::c()); }
     void cleanup() { f.reset(); }
@@ -206,6 +217,20 @@ private slots:
         QTest::newRow("right name, wrong slot") << 1 << 3 << "FOCH" << "NON";
         QTest::newRow("three words") << 10 << 1 << "HO CHI MINH" << "OK";
         QTest::newRow("empty") << 4 << 4 << "" << "NON";
+        // The four figures that accept two forms of their name: either scores
+        // once, the combined form shown after the check never does.
+        QTest::newRow("TROTSKY") << 3 << 3 << "TROTSKY" << "OK";
+        QTest::newRow("TROTSKI") << 3 << 3 << "TROTSKI" << "OK";
+        QTest::newRow("TROTSKI(Y) is only shown") << 3 << 3 << "TROTSKI(Y)" << "NON";
+        QTest::newRow("BELLA") << 6 << 3 << "BELLA" << "OK";
+        QTest::newRow("BEN BELLA") << 6 << 3 << "BEN BELLA" << "OK";
+        QTest::newRow("(BEN) BELLA is only shown") << 6 << 3 << "(BEN) BELLA" << "NON";
+        QTest::newRow("KHROUCHTCHEV") << 8 << 2 << "KHROUCHTCHEV" << "OK";
+        QTest::newRow("KROUCHTCHEV") << 8 << 2 << "KROUCHTCHEV" << "OK";
+        QTest::newRow("K(H)ROUCHTCHEV is only shown") << 8 << 2 << "K(H)ROUCHTCHEV" << "NON";
+        QTest::newRow("MENDES-FRANCE") << 8 << 4 << "MENDES-FRANCE" << "OK";
+        QTest::newRow("MENDES FRANCE") << 8 << 4 << "MENDES FRANCE" << "OK";
+        QTest::newRow("MENDES FRANCE doubled blank") << 8 << 4 << "MENDES  FRANCE" << "NON";
     }
 
     void typedNames()
@@ -214,11 +239,7 @@ private slots:
         QFETCH(int, slot);
         QFETCH(QString, typed);
         QFETCH(QString, expected);
-        Learner learner = start();
-        if (page > 1) {
-            play(learner, 0, page - 1);
-            learner.turnPage();
-        }
+        Learner learner = openPage(page);
         QCOMPARE(learner.page, page);
         const QString before = text(f->quiz(), "SOMME");
         learner.typeName(slot, typed);
@@ -227,43 +248,6 @@ private slots:
         QCOMPARE(nameMark(f->quiz(), slot), expected);
         const double gained = keld::readScore(text(f->quiz(), "SOMME")) - keld::readScore(before);
         QCOMPARE(gained, expected == QLatin1String("OK") ? 0.5 : 0.0);
-        QCOMPARE(learner.nameBox(slot)->text(), keld::toQString(keld::page(page).figures[slot - 1].nameToLearn));
-    }
-
-    // The four figures that accept two forms of their name.
-    void twoFormNames_data()
-    {
-        QTest::addColumn<int>("page");
-        QTest::addColumn<int>("slot");
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<bool>("right");
-        QTest::newRow("TROTSKY") << 3 << 3 << "TROTSKY" << true;
-        QTest::newRow("TROTSKI") << 3 << 3 << "TROTSKI" << true;
-        QTest::newRow("TROTSKI(Y) is only shown") << 3 << 3 << "TROTSKI(Y)" << false;
-        QTest::newRow("BELLA") << 6 << 3 << "BELLA" << true;
-        QTest::newRow("BEN BELLA") << 6 << 3 << "BEN BELLA" << true;
-        QTest::newRow("(BEN) BELLA is only shown") << 6 << 3 << "(BEN) BELLA" << false;
-        QTest::newRow("KHROUCHTCHEV") << 8 << 2 << "KHROUCHTCHEV" << true;
-        QTest::newRow("KROUCHTCHEV") << 8 << 2 << "KROUCHTCHEV" << true;
-        QTest::newRow("K(H)ROUCHTCHEV is only shown") << 8 << 2 << "K(H)ROUCHTCHEV" << false;
-        QTest::newRow("MENDES-FRANCE") << 8 << 4 << "MENDES-FRANCE" << true;
-        QTest::newRow("MENDES FRANCE") << 8 << 4 << "MENDES FRANCE" << true;
-        QTest::newRow("MENDES FRANCE doubled blank") << 8 << 4 << "MENDES  FRANCE" << false;
-    }
-
-    void twoFormNames()
-    {
-        QFETCH(int, page);
-        QFETCH(int, slot);
-        QFETCH(QString, typed);
-        QFETCH(bool, right);
-        Learner learner = start();
-        play(learner, 0, page - 1);
-        learner.turnPage();
-        learner.typeName(slot, typed);
-        learner.validate();
-        QCOMPARE(nameMark(f->quiz(), slot), right ? QStringLiteral("OK") : QStringLiteral("NON"));
-        QCOMPARE(text(f->quiz(), "SOMME"), right ? QStringLiteral("0.5") : QStringLiteral("0"));
         QCOMPARE(learner.nameBox(slot)->text(), keld::toQString(keld::page(page).figures[slot - 1].nameToLearn));
     }
 
@@ -298,11 +282,7 @@ private slots:
         QFETCH(int, row);
         QFETCH(QString, typed);
         QFETCH(QString, expected);
-        Learner learner = start();
-        if (page > 1) {
-            play(learner, 0, page - 1);
-            learner.turnPage();
-        }
+        Learner learner = openPage(page);
         learner.typeRole(row, typed);
         QCOMPARE(learner.roleList(row)->currentText(), typed);
         learner.validate();
@@ -317,11 +297,7 @@ private slots:
     {
         for (int page : {1, 5}) {
             for (int wrong = 1; wrong < 8; ++wrong) {
-                Learner learner = start();
-                if (page > 1) {
-                    play(learner, 0, page - 1);
-                    learner.turnPage();
-                }
+                Learner learner = openPage(page);
                 for (int row = 1; row <= 4; ++row)
                     learner.pickRole(row, (learner.expectedItem(row) + wrong) % 8);
                 learner.validate();
