@@ -26,6 +26,7 @@ enum class Hair {
     Untidy,
     Short,
     ForelockLeft,  // parted, a lock falling across the forehead
+    BrushedBack,   // thick, standing up from the forehead and combed straight back
 };
 
 enum class Eyes { Normal, Narrow, Slanted, HeavyLidded, Stern, Smiling };
@@ -56,6 +57,7 @@ struct Figure {
     double nose = 1.0;
     double age = 0.3;       // lines and shading, 0 young .. 1 old
     double turn = 0.0;      // -1 looking left .. 1 right, shifts the features
+    double zoom = 1.0;      // enlarges the head in a narrow frame
     QRgb skin = 0;
 
     Hair hair = Hair::Short;
@@ -66,6 +68,7 @@ struct Figure {
     Eyes eyes = Eyes::Normal;
     Glasses glasses = Glasses::None;
     Moustache moustache = Moustache::None;
+    double moustacheSize = 1.0;
     Beard beard = Beard::None;
     QRgb facialHair = 0;    // 0: the hair colour
     Mouth mouth = Mouth::Neutral;
@@ -79,10 +82,12 @@ struct Figure {
     Neckwear neckwear = Neckwear::Tie;
     QRgb tieColour = 0;
     bool medals = false;
+    bool ribbonRows = false;  // service ribbons only, several full rows
     bool epaulettes = false;
     bool fiveStars = false;
     bool lapelBadge = false;
     bool birthmark = false;
+    bool gloves = false;      // gloved hands crossed at the bottom of the frame
     Prop prop = Prop::None;
 };
 

@@ -108,45 +108,99 @@ QImage nextPage(int size)
     });
 }
 
+// A 16-pixel icon laid out pixel by pixel: at that size a scaled drawing
+// smudges. One character a pixel, '.' transparent.
+QImage fromPixels(std::initializer_list<const char*> rows)
+{
+    const auto colour = [](char c) {
+        switch (c) {
+        case 'K': return black;
+        case 'W': return white;
+        case 'Y': return yellow;
+        case 'G': return grey;
+        case 'S': return silver;
+        case 'R': return red;
+        case 'M': return maroon;
+        case 'N': return navy;
+        case 'B': return blue;
+        case 'O': return olive;
+        case 'E': return green;
+        default: return QColor(Qt::transparent);
+        }
+    };
+    QImage image(16, 16, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    int y = 0;
+    for (const char* row : rows) {
+        for (int x = 0; x < 16 && row[x]; ++x)
+            image.setPixelColor(x, y, colour(row[x]));
+        ++y;
+    }
+    return image;
+}
+
 QImage handshake(int size)
 {
-    return drawIcon(size, [](QPainter& p, int s) {
-        // Drawn on a smaller grid, then enlarged to fill the square.
-        p.translate(16, 16);
-        p.scale(1.35, 1.35);
-        p.translate(-16, -16.5);
-        p.setPen(outline(s, 0.8));
-        // Two sleeves meet in the middle; the clasped hands lie over the join.
+    if (size == 16)
+        return fromPixels({
+            "................",
+            "................",
+            "......KKKKKK....",
+            ".....KWWWWWWK...",
+            "....KWKKKKKKYK..",
+            "...KWKYYYYYYYK..",
+            "..KSKKKKKKKKYK..",
+            ".KSSKYYYYYYYKSK.",
+            "KNKSSKKKKKKKSSKK",
+            "NNNKSSKYYYYKSKMM",
+            "NNNNKSSKKKKSKMMM",
+            "NNNNNKSSKKSKMMMM",
+            "NNNNNNKSKKKMMMMM",
+            "NNNNNNNKK.KMMMMM",
+            "NNNNNNK....KMMMM",
+            "NNNNNK......KMMM",
+        });
+    return drawIcon(size, [](QPainter& p, int) {
+        // Two forearms rise from the lower corners in sleeves of different
+        // cloth; the yellow hand's fingers close over the back of the white
+        // one, whose thumb lies across the top of the grip. Drawn small,
+        // then enlarged about the grip so the hands fill the square.
+        p.translate(16, 11);
+        p.scale(1.3, 1.3);
+        p.translate(-16, -10);
+        p.setPen(QPen(black, 0));  // one pixel, whatever the scale
         p.setBrush(navy);
-        QPainterPath left;
-        left.moveTo(0.5, 12);
-        left.lineTo(9, 12);
-        left.lineTo(11, 22);
-        left.lineTo(0.5, 22);
-        left.closeSubpath();
-        p.drawPath(left);
+        p.drawPolygon(QPolygonF({{-1, 23}, {6.5, 15.5}, {14, 22.5}, {6, 31}, {-1, 33}}));
+        p.setBrush(white);
+        p.setBrush(silver);
+        p.drawPolygon(QPolygonF({{6.5, 15.5}, {8.5, 13.5}, {16, 20.5}, {14, 22.5}}));
         p.setBrush(maroon);
-        QPainterPath right;
-        right.moveTo(31, 10);
-        right.lineTo(23, 10);
-        right.lineTo(21, 20);
-        right.lineTo(31, 20);
-        right.closeSubpath();
-        p.drawPath(right);
+        p.drawPolygon(QPolygonF({{33, 23}, {25.5, 15.5}, {18, 22.5}, {26, 31}, {33, 33}}));
+        p.setBrush(silver);
+        p.drawPolygon(QPolygonF({{25.5, 15.5}, {23.5, 13.5}, {16, 20.5}, {18, 22.5}}));
+        // White hand: back and knuckles, reaching up to the right.
+        p.setBrush(white);
+        p.drawPolygon(QPolygonF({{8.5, 13.5}, {12, 9.5}, {18, 8}, {22.5, 10}, {20, 16}, {16, 20.5}}));
+        // Yellow hand: back, then four fingers wrapped over the white hand.
         p.setBrush(yellow);
-        QPainterPath hands;
-        hands.moveTo(9, 12.5);
-        hands.quadTo(14, 9, 19, 10.5);
-        hands.lineTo(23, 10.5);
-        hands.lineTo(21.5, 19.5);
-        hands.quadTo(18, 24, 13, 23);
-        hands.lineTo(10.5, 21.5);
-        hands.closeSubpath();
-        p.drawPath(hands);
-        // Fingers wrapped over the other hand.
-        for (int i = 0; i < 4; ++i)
-            p.drawLine(QPointF(12.5 + i * 2.2, 15 + i * 0.3), QPointF(14 + i * 2.2, 22.5 - i * 0.4));
-        p.drawLine(QPointF(12, 13.5), QPointF(19, 12));
+        p.drawPolygon(QPolygonF({{23.5, 13.5}, {22.5, 9}, {18.5, 8.5}, {16, 20.5}}));
+        for (int i = 3; i >= 0; --i) {
+            p.save();
+            p.translate(19.5 - i * 0.6, 10.5 + i * 2.7);
+            p.rotate(22);
+            const double length = i == 3 ? 6.0 : 8.0;
+            p.drawRoundedRect(QRectF(-length, -1.5, length + 1.5, 3.0), 1.5, 1.5);
+            p.restore();
+        }
+        // The white thumb over the top.
+        QPainterPath thumb;
+        thumb.moveTo(11, 11);
+        thumb.quadTo(16, 6.5, 22, 6.2);
+        thumb.quadTo(24, 7.5, 22.3, 9);
+        thumb.quadTo(17, 9.5, 13.5, 12.5);
+        thumb.closeSubpath();
+        p.setBrush(white);
+        p.drawPath(thumb);
     });
 }
 
@@ -181,6 +235,25 @@ QImage eye(int size)
 
 QImage trafficLight(int size)
 {
+    if (size == 16)
+        return fromPixels({
+            "R....KKKKKK....R",
+            ".R..KGGRRGGK..R.",
+            "....KGRWRRGK....",
+            "RR..KGRRRRGK..RR",
+            "....KGGRRGGK....",
+            ".R..KGGGGGGK..R.",
+            "....KGGOOGGK....",
+            "....KGOOOOGK....",
+            "....KGOOOOGK....",
+            "....KGGOOGGK....",
+            "....KGGGGGGK....",
+            "....KGGEEGGK....",
+            "....KGEEEEGK....",
+            "....KGEEEEGK....",
+            "....KGGEEGGK....",
+            ".....KKKKKK.....",
+        });
     return drawIcon(size, [](QPainter& p, int s) {
         p.setPen(outline(s));
         p.setBrush(grey);

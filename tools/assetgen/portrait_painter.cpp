@@ -259,8 +259,10 @@ private:
             const double w = 0.15;
             double h = 0.065;
             double outerLift = 0.0;
-            if (kind == Eyes::Narrow || kind == Eyes::Smiling)
+            if (kind == Eyes::Smiling)
                 h = 0.04;
+            if (kind == Eyes::Narrow)
+                h = 0.03;
             if (kind == Eyes::Slanted) {
                 h = 0.045;
                 outerLift = 0.04;
@@ -297,7 +299,7 @@ private:
             p_.setBrush(Qt::NoBrush);
             p_.setPen(pen(QColor(30, 20, 16, 230), 0.035));
             p_.drawPath(lid);
-            if (kind == Eyes::HeavyLidded || kind == Eyes::Stern || f_.age > 0.5) {
+            if (kind == Eyes::HeavyLidded || kind == Eyes::Stern || kind == Eyes::Narrow || f_.age > 0.5) {
                 // A fold of skin over the lid.
                 QPainterPath fold;
                 const double fy = -h * 1.6 - 0.05;
@@ -385,6 +387,26 @@ private:
         p_.setPen(Qt::NoPen);
         p_.setBrush(scaled(f_.skin, 0.6, 60));
         p_.drawEllipse(QPointF(cx + 0.2 * n, tip - 0.05), 0.08, 0.12);
+        if (n > 1.3) {
+            // A big nose: the lit ridge, a rounded tip and heavy wings.
+            const int a = static_cast<int>(std::min(1.0, (n - 1.3) * 4) * 160);
+            p_.setBrush(Qt::NoBrush);
+            p_.setPen(pen(scaled(f_.skin, 1.2, a), 0.05));
+            QPainterPath ridge;
+            ridge.moveTo(cx - 0.02, 0.0);
+            ridge.cubicTo(cx - 0.01, tip * 0.4, cx + 0.0, tip * 0.75, cx - 0.01, tip - 0.12);
+            p_.drawPath(ridge);
+            p_.setPen(pen(scaled(f_.skin, 0.5, a), 0.035));
+            QPainterPath side;
+            side.moveTo(cx - 0.1, 0.05);
+            side.cubicTo(cx - 0.12, tip * 0.5, cx - 0.16 * n, tip * 0.8, cx - 0.12 * n, tip - 0.06);
+            p_.drawPath(side);
+            p_.drawArc(QRectF(cx - 0.1 * n, tip - 0.15, 0.2 * n, 0.2), 200 * 16, 140 * 16);
+            p_.setPen(pen(scaled(f_.skin, 0.45, a), 0.04));
+            p_.drawArc(QRectF(cx - 0.22 * n, tip - 0.12, 0.14 * n, 0.16), 90 * 16, 180 * 16);
+            p_.drawArc(QRectF(cx + 0.08 * n, tip - 0.12, 0.14 * n, 0.16), 270 * 16, 180 * 16);
+            p_.setPen(Qt::NoPen);
+        }
     }
 
     void paintMouth()
@@ -502,6 +524,29 @@ private:
         strands(area, colour, dx, dy, count, width);
     }
 
+    // Strands that follow the comb: make(u, jitter) gives the path of the
+    // strand at u (0 .. 1 across the lock); they alternate dark grooves and
+    // lit ridges so the texture reads at portrait size.
+    template <class Make>
+    void combed(const QPainterPath& area, QRgb colour, int count, double width, Make make)
+    {
+        // Grey and white hair shows its strands more softly than dark hair.
+        const double grey = qGray(colour) / 255.0;
+        const double contrast = grey > 0.55 ? 0.35 : grey > 0.3 ? 0.6 : 1.0;
+        const QColor groove = scaled(colour, 1.0 - 0.5 * contrast, 170);
+        const QColor lit = scaled(colour, 1.0 + 0.6 * contrast, 150);
+        p_.save();
+        p_.setClipPath(area);
+        p_.setBrush(Qt::NoBrush);
+        for (int i = 0; i < count; ++i) {
+            const double u = (i + noise_.range(0.1, 0.9)) / count;
+            const bool ridge = i % 3 == 1;
+            p_.setPen(pen(ridge ? lit : groove, ridge ? width * 0.8 : width));
+            p_.drawPath(make(u, noise_.range(-1, 1)));
+        }
+        p_.restore();
+    }
+
     void paintMoustache()
     {
         if (f_.moustache == Moustache::None)
@@ -551,9 +596,27 @@ private:
         QPainterPath area = half;
         area.connectPath(mirrored(half).toReversed());
         area.closeSubpath();
+        area = QTransform::fromTranslate(0, top).scale(f_.moustacheSize, f_.moustacheSize).translate(0, -top).map(area);
         area.translate(cx, 0);
+        // Its shadow on the lip keeps a pale moustache apart from pale skin.
+        p_.setPen(Qt::NoPen);
+        p_.setBrush(scaled(f_.skin, 0.45, 150));
+        p_.drawPath(area.translated(0.015, 0.04));
         const bool droop = f_.moustache == Moustache::Walrus || f_.moustache == Moustache::Drooping;
         fillHair(area, facialHair_, 0.0, droop ? 0.14 : 0.07, 90, 0.025);
+        if (f_.moustacheSize > 1.0) {
+            // Hairs fanning out from under the nose.
+            const QRectF box = area.boundingRect();
+            combed(area, facialHair_, 26, 0.022, [&](double u, double j) {
+                const double side = u < 0.5 ? -1.0 : 1.0;
+                const double a = std::abs(u - 0.5) * 2;  // 0 centre .. 1 outer end
+                QPainterPath strand;
+                strand.moveTo(cx + side * (0.03 + 0.25 * a * box.width() / 2), box.top() + 0.02);
+                strand.quadTo(cx + side * (0.1 + 0.7 * a * box.width() / 2), box.top() + 0.15 + j * 0.02,
+                              cx + side * (0.08 + 0.98 * a * box.width() / 2), box.bottom() - (1 - a) * 0.12);
+                return strand;
+            });
+        }
     }
 
     void paintBeard()
@@ -568,19 +631,26 @@ private:
             p_.save();
             p_.setClipPath(facePath());
             p_.setPen(Qt::NoPen);
-            QRadialGradient shadow(QPointF(cx, y + 0.15), 1.0);
-            shadow.setColorAt(0, rgb(facialHair_, 70));
-            shadow.setColorAt(0.7, rgb(facialHair_, 55));
-            shadow.setColorAt(1, rgb(facialHair_, 0));
-            p_.setBrush(shadow);
             QPainterPath jaw;
-            jaw.addRect(QRectF(-2, 0.45 * fl_, 4, 2));
+            jaw.moveTo(-1.2 * fw_, 0.3 * fl_);
+            jaw.quadTo(-0.55 * fw_, 0.5 * fl_, -0.3 * fw_, noseTip_ + 0.02);
+            jaw.lineTo(0.3 * fw_, noseTip_ + 0.02);
+            jaw.quadTo(0.55 * fw_, 0.5 * fl_, 1.2 * fw_, 0.3 * fl_);
+            jaw.lineTo(1.2 * fw_, 3);
+            jaw.lineTo(-1.2 * fw_, 3);
+            jaw.closeSubpath();
+            QRadialGradient shadow(QPointF(cx, y + 0.2), 1.1);
+            shadow.setColorAt(0, rgb(facialHair_, 120));
+            shadow.setColorAt(0.75, rgb(facialHair_, 100));
+            shadow.setColorAt(1, rgb(facialHair_, 40));
+            p_.setBrush(shadow);
             p_.drawPath(jaw);
-            p_.setPen(Qt::NoPen);
-            p_.setBrush(rgb(facialHair_, 110));
-            for (int i = 0; i < 260; ++i) {
-                const QPointF at(noise_.range(-0.95, 0.95) * fw_, noise_.range(0.5 * fl_, chinY_));
-                p_.drawEllipse(at, 0.012, 0.012);
+            p_.setClipPath(jaw, Qt::IntersectClip);
+            for (int i = 0; i < 900; ++i) {
+                const QPointF at(noise_.range(-1.0, 1.0) * fw_, noise_.range(0.3 * fl_, chinY_));
+                const bool grey = i % 4 == 0;
+                p_.setBrush(grey ? QColor(170, 166, 160, 170) : rgb(facialHair_, 150));
+                p_.drawEllipse(at, 0.014, 0.014);
             }
             p_.restore();
             return;
@@ -689,15 +759,24 @@ private:
     void paintSideHair()
     {
         // Hair left at the sides and back of a bald head.
-        const double thickness = f_.hair == Hair::Wisps ? 0.09 : 0.13;
+        const double thickness = (f_.hair == Hair::Wisps ? 0.09 : 0.13) * f_.hairVolume;
+        const double top = -0.75 * fl_ - 0.25 * (f_.hairVolume - 1);
         for (double sx : {-1.0, 1.0}) {
             QPainterPath side;
             const double x = sx * (0.97 * fw_);
-            side.moveTo(x - sx * 0.1, -0.75 * fl_);
+            side.moveTo(x - sx * 0.1, top);
             side.cubicTo(x + sx * thickness * 1.6, -0.7 * fl_, x + sx * thickness * 1.4, 0.1, x + sx * 0.03, 0.5);
             side.lineTo(x - sx * 0.08, 0.42);
-            side.cubicTo(x - sx * 0.04, 0.0, x - sx * 0.06, -0.5 * fl_, x - sx * 0.1, -0.75 * fl_);
+            side.cubicTo(x - sx * 0.04, 0.0, x - sx * 0.06, -0.5 * fl_, x - sx * 0.1, top);
             fillHair(side, hairColour_, sx * 0.02, 0.15, 50, 0.025);
+            if (f_.hairVolume > 1.0)
+                combed(side, hairColour_, 10, 0.022, [&](double u, double j) {
+                    QPainterPath strand;
+                    const double y0 = top + u * (0.5 - top);
+                    strand.moveTo(x - sx * 0.12, y0 - 0.1);
+                    strand.quadTo(x + sx * thickness * (1.2 + 0.2 * j), y0 + 0.05, x + sx * 0.02, y0 + 0.3);
+                    return strand;
+                });
         }
     }
 
@@ -731,13 +810,29 @@ private:
         }
         case Hair::Receding: {
             paintDome();
+            // Bare temples running up either side of what is left at the front.
             const double t = 0.08 * v;
-            area = hairOuter(t, skullTop - t, 0.02);
-            hairline(area, -1.26 * fl_, 0.02, 0.42);
-            dx = 0.05;
-            dy = -0.2;
-            count = 140;
-            break;
+            const double sideY = -0.15;
+            area = hairOuter(t, skullTop - t, sideY);
+            const double mid = -1.07 * fl_;
+            const double temple = -1.27 * fl_;
+            area.lineTo(0.86 * fw_, sideY);
+            area.cubicTo(0.84 * fw_, -0.45, 0.8 * fw_, -0.75 * fl_, 0.64 * fw_, temple + 0.05);
+            area.quadTo(0.46 * fw_, temple - 0.02, 0.32 * fw_, mid - 0.03);
+            area.cubicTo(0.12, mid + 0.05, -0.12, mid + 0.05, -0.32 * fw_, mid - 0.03);
+            area.quadTo(-0.46 * fw_, temple - 0.02, -0.64 * fw_, temple + 0.05);
+            area.cubicTo(-0.8 * fw_, -0.75 * fl_, -0.84 * fw_, -0.45, -0.86 * fw_, sideY);
+            area.closeSubpath();
+            area.setFillRule(Qt::WindingFill);
+            fillHair(area, hairColour_, 0.0, -0.2, 120, 0.025);
+            combed(area, hairColour_, 24, 0.025, [&](double u, double j) {
+                const double x0 = (u * 2 - 1) * 1.0 * fw_;
+                QPainterPath strand;
+                strand.moveTo(x0 * 0.9 + j * 0.02, x0 * x0 * 0.3 + mid + 0.05);
+                strand.quadTo(x0 * 1.05, mid - 0.2, x0 * 0.6, skullTop - 0.2);
+                return strand;
+            });
+            return;
         }
         case Hair::Short: {
             const double t = 0.1 * v;
@@ -776,6 +871,23 @@ private:
             count = 300;
             break;
         }
+        case Hair::BrushedBack: {
+            // A broad, high mass rather than a cap fitted to the skull.
+            const double crown = skullTop - 0.26 * v;
+            const double sx = 0.98 * fw_ + 0.06;
+            QPainterPath outer;
+            outer.moveTo(-0.9 * fw_, -0.3);
+            outer.cubicTo(-sx - 0.04, -0.7 * fl_, -sx - 0.1, -1.2 * fl_, -0.84 * fw_, crown + 0.32);
+            outer.cubicTo(-0.62 * fw_, crown + 0.04, -0.25, crown, 0, crown - 0.02);
+            outer.cubicTo(0.25, crown, 0.62 * fw_, crown + 0.04, 0.84 * fw_, crown + 0.32);
+            outer.cubicTo(sx + 0.1, -1.2 * fl_, sx + 0.04, -0.7 * fl_, 0.9 * fw_, -0.3);
+            area = roughened(outer, 11, 0.035, "outline");
+            hairline(area, line - 0.02, -0.3, 0.24);
+            dx = 0.0;
+            dy = -0.3;
+            count = 160;
+            break;
+        }
         case Hair::Curly:
         case Hair::Bushy:
         case Hair::Untidy: {
@@ -794,6 +906,61 @@ private:
         }
         area.setFillRule(Qt::WindingFill);
         fillHair(area, hairColour_, dx, dy, count, 0.025);
+        if (f_.hair == Hair::BrushedBack) {
+            // Combed straight up and back from the forehead: the strands rise
+            // from the hairline and converge towards the crown.
+            const double top = area.boundingRect().top();
+            combed(area, hairColour_, 46, 0.024, [&](double u, double j) {
+                const double x0 = (u * 2 - 1) * 1.08 * fw_ + j * 0.04;
+                const double edge = std::abs(x0) / fw_;  // the sides sweep back more steeply
+                QPainterPath strand;
+                strand.moveTo(x0 + j * 0.03, line + 0.15 + edge * 0.4);
+                strand.cubicTo(x0 * 1.1, line - 0.3, x0 * (0.98 - 0.1 * edge), top + 0.35 + j * 0.08,
+                               x0 * (0.8 - 0.15 * edge) + j * 0.06, top - 0.05);
+                return strand;
+            });
+            // Greying at the temples.
+            p_.save();
+            p_.setClipPath(area);
+            p_.setPen(Qt::NoPen);
+            for (double side : {-1.0, 1.0}) {
+                QRadialGradient temple(QPointF(side * 0.95 * fw_, -0.55 * fl_), 0.45);
+                temple.setColorAt(0, QColor(190, 188, 184, 150));
+                temple.setColorAt(1, QColor(190, 188, 184, 0));
+                p_.setBrush(temple);
+                p_.drawEllipse(QPointF(side * 0.95 * fw_, -0.55 * fl_), 0.45, 0.45);
+            }
+            p_.restore();
+            // Light catches the left of the lifted mass.
+            p_.save();
+            p_.setClipPath(area);
+            p_.setPen(Qt::NoPen);
+            QRadialGradient sheen(QPointF(-0.45 * fw_, line - 0.4), 0.55);
+            sheen.setColorAt(0, scaled(hairColour_, 2.2, 80));
+            sheen.setColorAt(1, scaled(hairColour_, 2.2, 0));
+            p_.setBrush(sheen);
+            p_.drawEllipse(QPointF(-0.45 * fw_, line - 0.4), 0.55, 0.55);
+            p_.restore();
+        }
+        if (f_.hair == Hair::SideParted) {
+            // Combed flat from the parting across the crown, and down on the
+            // short side.
+            const double partX = -0.42 * fw_;
+            combed(area, hairColour_, 26, 0.025, [&](double u, double j) {
+                const double y0 = skullTop - 0.25 + u * (line - skullTop + 0.3);
+                QPainterPath strand;
+                strand.moveTo(partX + 0.04, y0);
+                strand.cubicTo(0.1, y0 - 0.12 + j * 0.03, 0.7 * fw_, y0 + 0.05, 1.1 * fw_, y0 + 0.75);
+                return strand;
+            });
+            combed(area, hairColour_, 10, 0.025, [&](double u, double j) {
+                const double y0 = skullTop - 0.1 + u * (line - skullTop + 0.2);
+                QPainterPath strand;
+                strand.moveTo(partX - 0.03, y0);
+                strand.quadTo(-0.85 * fw_, y0 - 0.02 + j * 0.02, -1.1 * fw_, y0 + 0.6);
+                return strand;
+            });
+        }
         if (f_.hair == Hair::Curly || f_.hair == Hair::Bushy) {
             const double curl = f_.hair == Hair::Curly ? 0.1 : 0.2;
             p_.save();
@@ -1097,36 +1264,86 @@ private:
 
     void paintSoftCap()
     {
-        // A soft felt cap pulled down to the brows, its brim turned down.
-        const double bottom = -0.8 * fl_;
-        QPainterPath crown;
-        crown.moveTo(-1.02 * fw_, bottom);
-        crown.cubicTo(-1.08 * fw_, bottom - 0.62, -0.5, bottom - 0.82, 0.1, bottom - 0.8);
-        crown.cubicTo(0.8, bottom - 0.78, 1.08 * fw_, bottom - 0.55, 1.02 * fw_, bottom);
-        crown.closeSubpath();
-        QRadialGradient shade(QPointF(-0.4, bottom - 0.5), 1.5);
-        shade.setColorAt(0, scaled(f_.hatColour, 1.45));
-        shade.setColorAt(1, scaled(f_.hatColour, 0.6));
+        // A battered soft felt hat: a dented, lopsided crown and a brim that
+        // droops all round, worn pulled down to the brows.
+        p_.save();
+        p_.rotate(f_.hatTilt);
+        const double bottom = -0.86 * fl_;
+        const double top = bottom - 0.95;
+        const QRgb felt = f_.hatColour;
+        // Underside of the brim, seen behind the crown at the sides.
+        QPainterPath under;
+        under.moveTo(-1.5 * fw_, bottom + 0.3);
+        under.quadTo(-1.2 * fw_, bottom - 0.2, 0, bottom - 0.2);
+        under.quadTo(1.2 * fw_, bottom - 0.2, 1.55 * fw_, bottom + 0.36);
+        under.quadTo(0, bottom + 0.2, -1.5 * fw_, bottom + 0.3);
         p_.setPen(Qt::NoPen);
+        p_.setBrush(scaled(felt, 0.55));
+        p_.drawPath(under);
+        QPainterPath crown;
+        crown.moveTo(-1.0 * fw_, bottom + 0.05);
+        crown.cubicTo(-1.08 * fw_, bottom - 0.4, -0.98 * fw_, top + 0.12, -0.55, top + 0.02);
+        crown.quadTo(-0.25, top - 0.06, -0.05, top + 0.16);  // the dent in the top
+        crown.quadTo(0.2, top - 0.02, 0.5, top + 0.06);
+        crown.cubicTo(0.95 * fw_, top + 0.14, 1.1 * fw_, bottom - 0.45, 1.02 * fw_, bottom + 0.05);
+        crown.closeSubpath();
+        QRadialGradient shade(QPointF(-0.45, top + 0.3), 1.6);
+        shade.setColorAt(0, scaled(felt, 1.55));
+        shade.setColorAt(0.6, scaled(felt, 1.0));
+        shade.setColorAt(1, scaled(felt, 0.6));
         p_.setBrush(shade);
         p_.drawPath(crown);
+        // Creases of the soft crown, and its band.
+        p_.save();
+        p_.setClipPath(crown);
         p_.setBrush(Qt::NoBrush);
-        p_.setPen(pen(scaled(f_.hatColour, 0.55, 170), 0.035));
-        p_.drawArc(QRectF(-0.6, bottom - 0.66, 0.8, 0.5), 30 * 16, 110 * 16);
-        QPainterPath brim;
-        brim.moveTo(-1.25 * fw_, bottom + 0.12);
-        brim.quadTo(0, bottom - 0.12, 1.25 * fw_, bottom + 0.12);
-        brim.quadTo(0, bottom + 0.16, -1.25 * fw_, bottom + 0.12);
+        p_.setPen(pen(scaled(felt, 0.5, 190), 0.045));
+        QPainterPath crease;
+        crease.moveTo(-0.05, top + 0.16);
+        crease.cubicTo(-0.02, top + 0.4, 0.1, top + 0.5, 0.05, bottom - 0.3);
+        p_.drawPath(crease);
+        crease = QPainterPath();
+        crease.moveTo(-0.7, top + 0.2);
+        crease.quadTo(-0.55, top + 0.45, -0.7, bottom - 0.3);
+        p_.drawPath(crease);
+        crease = QPainterPath();
+        crease.moveTo(0.55, top + 0.12);
+        crease.quadTo(0.45, top + 0.4, 0.62, bottom - 0.35);
+        p_.drawPath(crease);
+        p_.setPen(pen(scaled(felt, 1.5, 110), 0.04));
+        p_.drawArc(QRectF(-0.85, top + 0.1, 0.7, 0.6), 90 * 16, 70 * 16);
         p_.setPen(Qt::NoPen);
-        p_.setBrush(scaled(f_.hatColour, 0.75));
+        p_.setBrush(scaled(felt, 0.45));
+        QPainterPath band;
+        band.moveTo(-1.2, bottom - 0.28);
+        band.quadTo(0, bottom - 0.2, 1.2, bottom - 0.3);
+        band.lineTo(1.2, bottom + 0.1);
+        band.lineTo(-1.2, bottom + 0.1);
+        band.closeSubpath();
+        p_.drawPath(band);
+        p_.restore();
+        // Front of the brim, turned down over the forehead and the ears.
+        QPainterPath brim;
+        brim.moveTo(-1.5 * fw_, bottom + 0.3);
+        brim.cubicTo(-1.1 * fw_, bottom - 0.05, -0.6, bottom - 0.02, 0, bottom + 0.02);
+        brim.cubicTo(0.6, bottom - 0.02, 1.15 * fw_, bottom - 0.05, 1.55 * fw_, bottom + 0.36);
+        brim.cubicTo(1.3 * fw_, bottom + 0.32, 0.9, bottom + 0.26, 0, bottom + 0.3);
+        brim.cubicTo(-0.9, bottom + 0.28, -1.25 * fw_, bottom + 0.26, -1.5 * fw_, bottom + 0.3);
+        QLinearGradient brimShade(QPointF(-1.5, 0), QPointF(1.5, 0));
+        brimShade.setColorAt(0, scaled(felt, 1.35));
+        brimShade.setColorAt(1, scaled(felt, 0.7));
+        p_.setBrush(brimShade);
+        p_.setPen(pen(scaled(felt, 0.45, 200), 0.03));
         p_.drawPath(brim);
+        p_.restore();
         p_.save();
         p_.setClipPath(facePath());
-        QLinearGradient shadow(QPointF(0, bottom + 0.1), QPointF(0, bottom + 0.5));
-        shadow.setColorAt(0, QColor(0, 0, 0, 90));
+        QLinearGradient shadow(QPointF(0, bottom + 0.2), QPointF(0, bottom + 0.65));
+        shadow.setColorAt(0, QColor(0, 0, 0, 110));
         shadow.setColorAt(1, QColor(0, 0, 0, 0));
+        p_.setPen(Qt::NoPen);
         p_.setBrush(shadow);
-        p_.drawRect(QRectF(-2, bottom, 4, 0.5));
+        p_.drawRect(QRectF(-2, bottom, 4, 0.7));
         p_.restore();
     }
 
@@ -1210,6 +1427,8 @@ private:
         }
         if (f_.medals)
             paintMedals();
+        if (f_.ribbonRows)
+            paintRibbonRows();
         if (f_.epaulettes)
             paintEpaulettes();
         if (f_.fiveStars)
@@ -1222,6 +1441,8 @@ private:
             p_.setBrush(QColor(60, 80, 150));
             p_.drawEllipse(QPointF(-0.95, shoulderY_ + 0.75), 0.05, 0.08);
         }
+        if (f_.gloves)
+            paintGloves();
         if (f_.headgear == Headgear::Keffiyeh)
             paintKeffiyehFront();
     }
@@ -1262,22 +1483,44 @@ private:
             p_.setBrush(scaled(f_.skin, 0.7));
             p_.drawPath(skin);
         }
-        if (f_.dress == Dress::ThreePiece) {
-            QPainterPath waistcoat;
-            waistcoat.moveTo(-0.6, y + 0.6);
-            waistcoat.lineTo(0, y + 1.55);
-            waistcoat.lineTo(0.6, y + 0.6);
-            waistcoat.lineTo(0.6, y + 3);
-            waistcoat.lineTo(-0.6, y + 3);
-            waistcoat.closeSubpath();
-            p_.setBrush(scaled(f_.dressColour, 1.25));
-            p_.drawPath(waistcoat.intersected(v));
-            p_.setBrush(scaled(f_.dressColour, 0.5));
-            p_.drawEllipse(QPointF(0, y + 1.5), 0.04, 0.04);
-        }
-        if (!noTie)
+        const bool bow = f_.neckwear == Neckwear::BowTie || f_.neckwear == Neckwear::DottedBowTie;
+        if (!noTie && !bow)
             paintTie();
+        if (f_.dress == Dress::ThreePiece) {
+            // The waistcoat closes high, leaving only a short V of shirt and
+            // tie, and shows its buttons and a watch chain.
+            QPainterPath waistcoat;
+            waistcoat.moveTo(-2, y - 0.2);
+            waistcoat.lineTo(-neckHalf_ + 0.02, y - 0.2);
+            waistcoat.lineTo(0, y + 0.55);
+            waistcoat.lineTo(neckHalf_ - 0.02, y - 0.2);
+            waistcoat.lineTo(2, y - 0.2);
+            waistcoat.lineTo(2, y + 4);
+            waistcoat.lineTo(-2, y + 4);
+            waistcoat.closeSubpath();
+            const QPainterPath vest = waistcoat.intersected(v);
+            QLinearGradient cloth(QPointF(-0.5, 0), QPointF(0.5, 0));
+            cloth.setColorAt(0, scaled(f_.dressColour, 1.7));
+            cloth.setColorAt(1, scaled(f_.dressColour, 1.1));
+            p_.setBrush(cloth);
+            p_.drawPath(vest);
+            p_.setBrush(Qt::NoBrush);
+            p_.setPen(pen(scaled(f_.dressColour, 0.5, 220), 0.03));
+            p_.drawLine(QPointF(-neckHalf_ + 0.02, y - 0.2), QPointF(0, y + 0.55));
+            p_.drawLine(QPointF(neckHalf_ - 0.02, y - 0.2), QPointF(0, y + 0.55));
+            p_.drawLine(QPointF(0, y + 0.55), QPointF(0, y + 4));
+            p_.setPen(Qt::NoPen);
+            p_.setBrush(scaled(f_.dressColour, 0.4));
+            for (int i = 0; i < 4; ++i)
+                p_.drawEllipse(QPointF(0.0, y + 0.7 + i * 0.26), 0.06, 0.06);
+            p_.setBrush(Qt::NoBrush);
+            p_.setPen(pen(QColor(214, 186, 96, 230), 0.035));
+            p_.drawArc(QRectF(-0.02, y + 0.7, 0.55, 0.5), 180 * 16, 110 * 16);
+            p_.setPen(Qt::NoPen);
+        }
         paintShirtCollar(shirt);
+        if (bow)
+            paintTie();  // the bow sits on the collar points
         // Lapels.
         for (double sx : {-1.0, 1.0}) {
             QPainterPath lapel;
@@ -1334,14 +1577,15 @@ private:
         const double y = shoulderY_;
         const QRgb tie = f_.tieColour;
         if (f_.neckwear == Neckwear::BowTie || f_.neckwear == Neckwear::DottedBowTie) {
+            const double b = f_.neckwear == Neckwear::BowTie ? 1.3 : 1.0;
             QPainterPath bow;
             bow.moveTo(0, y - 0.12);
-            bow.lineTo(-0.42, y - 0.34);
-            bow.quadTo(-0.5, y - 0.12, -0.42, y + 0.1);
+            bow.lineTo(-0.42 * b, y - 0.12 - 0.22 * b);
+            bow.quadTo(-0.5 * b, y - 0.12, -0.42 * b, y - 0.12 + 0.22 * b);
             bow.closeSubpath();
             bow.moveTo(0, y - 0.12);
-            bow.lineTo(0.42, y - 0.34);
-            bow.quadTo(0.5, y - 0.12, 0.42, y + 0.1);
+            bow.lineTo(0.42 * b, y - 0.12 - 0.22 * b);
+            bow.quadTo(0.5 * b, y - 0.12, 0.42 * b, y - 0.12 + 0.22 * b);
             bow.closeSubpath();
             p_.setPen(Qt::NoPen);
             p_.setBrush(rgb(tie));
@@ -1427,6 +1671,21 @@ private:
         p_.setBrush(military ? QColor(214, 176, 72) : scaled(cloth, 0.6));
         for (int i = 0; i < 5; ++i)
             p_.drawEllipse(QPointF(0.08, y + 0.3 + i * 0.55), 0.05, 0.05);
+        if (!military && f_.dress == Dress::Tunic && f_.neckwear == Neckwear::HighCollar) {
+            // Turned-down collar of a service tunic, its points meeting at the throat.
+            for (double sx : {-1.0, 1.0}) {
+                QPainterPath flap;
+                flap.moveTo(sx * 0.03, y - 0.25);
+                flap.lineTo(sx * (neckHalf_ + 0.08), y - 0.62);
+                flap.lineTo(sx * (neckHalf_ + 0.3), y - 0.25);
+                flap.lineTo(sx * 0.22, y + 0.25);
+                flap.closeSubpath();
+                p_.setPen(pen(scaled(cloth, 0.4, 230), 0.035));
+                p_.setBrush(scaled(cloth, sx < 0 ? 1.08 : 0.8));
+                p_.drawPath(flap);
+            }
+            p_.setPen(Qt::NoPen);
+        }
         if (!military && f_.dress == Dress::Tunic) {
             // Breast pockets with flaps.
             p_.setPen(pen(scaled(cloth, 0.55, 200), 0.03));
@@ -1581,6 +1840,103 @@ private:
         }
         p_.setBrush(QColor(220, 220, 225));
         drawStar(QPointF(1.35, y + 0.95), 0.22);
+    }
+
+    void paintRibbonRows()
+    {
+        // Rows of service ribbons over the left breast pocket, each ribbon
+        // striped, with a badge above them.
+        const double y = shoulderY_ + 0.3;
+        const QColor base[] = {QColor(170, 30, 40), QColor(30, 70, 150), QColor(210, 180, 60), QColor(30, 110, 60),
+                               QColor(120, 30, 90), QColor(200, 120, 40), QColor(235, 235, 230)};
+        const QColor stripe[] = {QColor(235, 235, 230), QColor(200, 40, 40), QColor(30, 60, 140)};
+        const double w = 0.3;
+        const double h = 0.13;
+        int k = 0;
+        for (int row = 0; row < 5; ++row) {
+            const int n = row == 0 ? 3 : 4;
+            const double x0 = 1.3 - n * w / 2;
+            for (int i = 0; i < n; ++i, ++k) {
+                const QRectF r(x0 + i * w, y + row * h, w, h);
+                p_.setPen(Qt::NoPen);
+                p_.setBrush(base[(k * 3 + row) % 7]);
+                p_.drawRect(r);
+                p_.setBrush(stripe[(k + row) % 3]);
+                if (k % 2 == 0) {
+                    p_.drawRect(QRectF(r.center().x() - 0.03, r.top(), 0.06, h));
+                } else {
+                    p_.drawRect(QRectF(r.left() + 0.04, r.top(), 0.04, h));
+                    p_.drawRect(QRectF(r.right() - 0.08, r.top(), 0.04, h));
+                }
+                p_.setPen(pen(QColor(0, 0, 0, 110), 0.012));
+                p_.setBrush(Qt::NoBrush);
+                p_.drawRect(r);
+            }
+        }
+        // Pocket flap below the ribbons, and the collar insignia.
+        p_.setPen(pen(scaled(f_.dressColour, 0.5, 200), 0.03));
+        p_.setBrush(Qt::NoBrush);
+        p_.drawLine(QPointF(0.7, y + 5 * h + 0.12), QPointF(1.95, y + 5 * h + 0.12));
+        p_.setPen(Qt::NoPen);
+        p_.setBrush(QColor(214, 176, 72));
+        for (double sx : {-1.0, 1.0})
+            p_.drawEllipse(QPointF(sx * (neckHalf_ + 0.5), shoulderY_ + 0.1), 0.09, 0.09);
+    }
+
+    void paintGloves()
+    {
+        // Grey gloved hands, one laid over the other, the coat sleeves
+        // coming in from both sides.
+        const double y = shoulderY_ + 1.05;
+        const QRgb glove = 0xA6A29C;
+        for (double sx : {-1.0, 1.0}) {
+            p_.save();
+            p_.translate(sx * 0.55, y + (sx < 0 ? 0.28 : 0.12));
+            p_.rotate(sx < 0 ? -8 : 10);
+            // Sleeve and cuff.
+            QPainterPath sleeve;
+            sleeve.moveTo(sx * 0.5, -0.42);
+            sleeve.lineTo(sx * 2.4, -0.6);
+            sleeve.lineTo(sx * 2.4, 0.75);
+            sleeve.lineTo(sx * 0.5, 0.42);
+            sleeve.closeSubpath();
+            QLinearGradient cloth(QPointF(0, -0.5), QPointF(0, 0.6));
+            cloth.setColorAt(0, scaled(f_.dressColour, 1.4));
+            cloth.setColorAt(1, scaled(f_.dressColour, 0.7));
+            p_.setPen(pen(scaled(f_.dressColour, 0.45, 220), 0.03));
+            p_.setBrush(cloth);
+            p_.drawPath(sleeve);
+            // Back of the hand, then four fingers lying across towards the
+            // other hand, and the thumb along the top.
+            QLinearGradient leather(QPointF(0, -0.4), QPointF(0, 0.4));
+            leather.setColorAt(0, scaled(glove, 1.2));
+            leather.setColorAt(1, scaled(glove, 0.72));
+            const QPen seam = pen(scaled(glove, 0.42, 230), 0.028);
+            p_.setPen(seam);
+            p_.setBrush(leather);
+            for (int i = 3; i >= 0; --i) {
+                const double fy = -0.22 + i * 0.15;
+                const double reach = 0.62 - (i == 3 ? 0.1 : 0.0) - (i == 0 ? 0.04 : 0.0);
+                QPainterPath finger;
+                finger.addRoundedRect(QRectF(-sx * 0.05 - (sx > 0 ? reach : 0), fy - 0.075, reach, 0.15), 0.07, 0.07);
+                p_.drawPath(finger);
+            }
+            QPainterPath back;
+            back.addRoundedRect(QRectF(sx > 0 ? -0.12 : -0.58, -0.3, 0.7, 0.62), 0.18, 0.18);
+            p_.drawPath(back);
+            QPainterPath thumb;
+            thumb.addRoundedRect(QRectF(-0.22, -0.44, 0.44, 0.16), 0.08, 0.08);
+            p_.save();
+            p_.rotate(-sx * 12);
+            p_.translate(-sx * 0.1, 0);
+            p_.drawPath(thumb);
+            p_.restore();
+            // The three stitched seams on the back of a glove.
+            p_.setPen(pen(scaled(glove, 0.6, 170), 0.018));
+            for (int i = 0; i < 3; ++i)
+                p_.drawLine(QPointF(sx * 0.4, -0.12 + i * 0.1), QPointF(-sx * 0.02, -0.15 + i * 0.13));
+            p_.restore();
+        }
     }
 
     void paintEpaulettes()
@@ -1848,10 +2204,11 @@ QImage paintPortrait(const Figure& figure)
     p.setRenderHint(QPainter::Antialiasing);
     paintBackdrop(p, figure, QSizeF(w, h));
 
-    const double unit = std::min(figure.width * 0.24, figure.height * 0.2) * supersample;
+    const double unit = std::min(figure.width * 0.24, figure.height * 0.2) * supersample * figure.zoom;
     const bool tallHat = figure.headgear == Headgear::MarshalKepi || figure.headgear == Headgear::GeneralKepi ||
                          figure.headgear == Headgear::Fedora || figure.headgear == Headgear::WideHat;
-    const double centreY = h * (tallHat ? 0.47 : 0.43);
+    // Hands at the bottom of the frame need the head a little higher.
+    const double centreY = h * (tallHat ? 0.47 : figure.gloves ? 0.41 : 0.43);
     p.translate(w / 2.0, centreY);
     p.scale(unit, unit);
     Portrait portrait(figure, p);
