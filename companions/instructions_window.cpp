@@ -62,8 +62,10 @@ std::unique_ptr<Form> createInstructionsWindow(Windows& windows)
 
 void StartQuiz(Windows& windows)
 {
-    windows.instructions().setVisible(false);
+    // The quiz window is made, hidden, before the instructions go, so that the
+    // learner never looks at an empty screen while its controls are built.
     Form& quiz = windows.quiz();
+    windows.instructions().setVisible(false);
     quiz.setVisible(true);
     const Page& first = page(1);
     for (std::string_view list : roleLists(first.roleSet))

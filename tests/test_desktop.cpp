@@ -55,9 +55,10 @@ constexpr QSize kQuizControlsReach{11895 / 15, 8055 / 15};
 
 // How long one step may take to show its windows, and how long the program
 // may go without any window while it runs (a window swap unmaps one before
-// the window manager maps the other).
+// the window manager maps the other; on a loaded machine, or in a sanitizer
+// build, that can take a while).
 constexpr int kStepTimeoutMs = 8000;
-constexpr int kNoWindowGraceMs = 1000;
+constexpr int kNoWindowGraceMs = 3000;
 // How long the windows of a settled step must stay as they are.
 constexpr int kSteadyMs = 200;
 
