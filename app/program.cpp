@@ -1,8 +1,9 @@
 #include "app/program.h"
 
+#include "forms/pictures.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QIcon>
 
 namespace keld {
 
@@ -10,7 +11,7 @@ void startProgram(Windows& windows)
 {
     QCoreApplication::setApplicationName(QStringLiteral("KELDORAN"));
     QCoreApplication::setApplicationVersion(QStringLiteral("1.00"));
-    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icons/quiz.ico")));
+    QGuiApplication::setWindowIcon(loadIcon(":/assets/icons/quiz.ico"));
     windows.instructions().show();
 }
 

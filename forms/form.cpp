@@ -8,7 +8,9 @@ Form::Form(QWidget* parent) : QWidget(parent) {}
 
 QWidget* Form::control(QStringView name) const
 {
-    return controls_.value(name.toString(), nullptr);
+    // Handlers look controls up by the dozen on every click: the key only
+    // borrows the caller's characters for the lookup.
+    return controls_.value(QString::fromRawData(name.data(), name.size()), nullptr);
 }
 
 void Form::addControl(QWidget* widget)

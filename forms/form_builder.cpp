@@ -1,12 +1,11 @@
 #include "forms/form_builder.h"
 
+#include "forms/pictures.h"
 #include "forms/widgets.h"
 
 #include <QApplication>
 #include <QGroupBox>
-#include <QHash>
 #include <QIcon>
-#include <QImageReader>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -94,8 +93,12 @@ QWidget* makeControl(const ControlDef& def, QWidget* parent)
     case Kind::ComboBox: {
         auto* list = new RoleList(parent);
         list->lineEdit()->setMaxLength(kAnyLength);
+        // All items in one insertion: the list settles on its first item once, not per item.
+        QStringList items;
+        items.reserve(static_cast<qsizetype>(def.items.size()));
         for (std::string_view item : def.items)
-            list->addItem(toQString(item));
+            items.append(toQString(item));
+        list->addItems(items);
         list->setEditText(text);
         applyColours(list, def, QPalette::Base, QPalette::Text);
         return list;
@@ -131,27 +134,6 @@ bool takesFocus(Kind kind)
 
 }  // namespace
 
-QPixmap loadPicture(std::string_view resource)
-{
-    static QHash<QString, QPixmap> decoded;
-    const QString path = toQString(resource);
-    if (auto it = decoded.constFind(path); it != decoded.constEnd())
-        return *it;
-    QImageReader reader(path);
-    QImage image;
-    // An icon holds a 32 x 32 and a 16 x 16 image: a picture view shows the larger.
-    for (int i = 0, n = std::max(1, reader.imageCount()); i < n; ++i) {
-        if (i > 0 && !reader.jumpToImage(i))
-            break;
-        QImage candidate = reader.read();
-        if (candidate.width() > image.width())
-            image = std::move(candidate);
-    }
-    QPixmap pixmap = QPixmap::fromImage(image);
-    decoded.insert(path, pixmap);
-    return pixmap;
-}
-
 std::unique_ptr<Form> buildForm(const FormDef& def)
 {
     const WindowDef& win = def.window;
@@ -163,7 +145,7 @@ std::unique_ptr<Form> buildForm(const FormDef& def)
     form->setPalette(palette);
     form->setAutoFillBackground(true);
     if (!win.icon.empty())
-        form->setWindowIcon(QIcon(toQString(win.icon)));
+        form->setWindowIcon(loadIcon(win.icon));
     form->setGeometry(pixelRect(win.x, win.y, win.w, win.h));
     if (win.maximised)
         form->setWindowState(Qt::WindowMaximized);

@@ -11,6 +11,8 @@ packages=(
     fonts-liberation2 fonts-dejavu-core
     # The desktop test runs the program in a real X server with a window manager.
     xvfb openbox xdotool x11-utils
+    # bench/run.sh counts instructions with callgrind.
+    valgrind
 )
 
 missing=()
