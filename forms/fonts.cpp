@@ -2,26 +2,50 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
+
+#include <array>
+#include <span>
 
 namespace keld {
 
+namespace {
+
+constexpr std::array<QStringView, 4> kSans{u"Liberation Sans", u"Arial", u"Nimbus Sans", u"DejaVu Sans"};
+constexpr std::array<QStringView, 4> kSerif{u"Liberation Serif", u"Times New Roman", u"Nimbus Roman", u"DejaVu Serif"};
+constexpr std::array<QStringView, 1> kVerdanaLike{u"DejaVu Sans"};
+
+std::span<const QStringView> standIns(QStringView family)
+{
+    if (family == u"MS Sans Serif")
+        return kSans;
+    if (family == u"MS Serif" || family == u"Perpetua Titling MT")
+        return kSerif;
+    if (family == u"Verdana")
+        return kVerdanaLike;
+    return {};
+}
+
+}  // namespace
+
+QString installedFamily(QStringView family)
+{
+    const QString name = family.toString();
+    if (QFontDatabase::hasFamily(name))
+        return name;
+    for (QStringView standIn : standIns(family)) {
+        if (QFontDatabase::hasFamily(standIn.toString()))
+            return standIn.toString();
+    }
+    return name;
+}
+
 void useWindowFonts()
 {
-    // Metric-compatible first, then look-alikes, so that a text measured for
-    // the original face takes about the same room.
-    const QStringList sans{QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                           QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")};
-    const QStringList serif{QStringLiteral("Liberation Serif"), QStringLiteral("Times New Roman"),
-                            QStringLiteral("Nimbus Roman"), QStringLiteral("DejaVu Serif")};
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sans);
-    QFont::insertSubstitutions(QStringLiteral("MS Serif"), serif);
-    QFont::insertSubstitutions(QStringLiteral("Perpetua Titling MT"), serif);
-    QFont::insertSubstitutions(QStringLiteral("Verdana"), {QStringLiteral("DejaVu Sans")});
-
-    // The original 8-point face is a narrow bitmap font; the substitutes at
+    // The original 8-point face is a narrow bitmap font; the stand-ins at
     // 7.5 points (10 pixels) take the same room, so "NON", "exemple:" and
     // the longest captions stay inside their boxes.
-    QFont interface(QStringLiteral("MS Sans Serif"));
+    QFont interface(installedFamily(u"MS Sans Serif"));
     interface.setPointSizeF(7.5);
     QApplication::setFont(interface);
 }

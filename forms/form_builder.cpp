@@ -1,5 +1,6 @@
 #include "forms/form_builder.h"
 
+#include "forms/fonts.h"
 #include "forms/pictures.h"
 #include "forms/widgets.h"
 
@@ -32,7 +33,7 @@ QRect pixelRect(int x, int y, int w, int h)
 
 QFont fontFor(const FontDef& def)
 {
-    QFont font(toQString(def.family));
+    QFont font(installedFamily(toQString(def.family)));
     font.setPointSizeF(def.points);
     font.setBold(def.bold);
     return font;

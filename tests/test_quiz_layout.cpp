@@ -3,6 +3,7 @@
 // the role lists, and the window as the learner first meets it on page 1.
 
 #include "fixture.h"
+#include "forms/fonts.h"
 #include "quiz/page_table.h"
 
 #include <QDir>
@@ -421,7 +422,8 @@ void QuizLayoutTest::everyControlAtCreation()
         QCOMPARE(w->font().pointSizeF(), QApplication::font(w).pointSizeF());
         QCOMPARE(w->font().bold(), QApplication::font(w).bold());
     } else {
-        QCOMPARE(w->font().family(), family);
+        // The named font where this machine has it, else its installed stand-in.
+        QCOMPARE(w->font().family(), keld::installedFamily(family));
         QCOMPARE(w->font().pointSizeF(), points);
         QCOMPARE(w->font().bold(), bold);
     }

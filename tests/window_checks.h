@@ -5,6 +5,7 @@
 // lands on whatever lies topmost at that spot, and a key on the focus).
 
 #include "fixture.h"
+#include "forms/fonts.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -128,7 +129,8 @@ inline void checkLayoutRow(const Form& form)
     if (family.isEmpty()) {
         QVERIFY2(!w->testAttribute(Qt::WA_SetFont), "a font of its own where the default is expected");
     } else {
-        QCOMPARE(w->font().family(), family);
+        // The named font where this machine has it, else its installed stand-in.
+        QCOMPARE(w->font().family(), keld::installedFamily(family));
         QCOMPARE(w->font().pointSizeF(), points);
         QCOMPARE(w->font().bold(), bold);
         QVERIFY(!w->font().italic());
