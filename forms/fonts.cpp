@@ -26,15 +26,23 @@ std::span<const QStringView> standIns(QStringView family)
     return {};
 }
 
+// The machine's families, read once: asking the font database family by
+// family would have it resolve every missing name as an alias.
+bool installed(const QString& family)
+{
+    static const QStringList families = QFontDatabase::families();
+    return families.contains(family);
+}
+
 }  // namespace
 
 QString installedFamily(QStringView family)
 {
     const QString name = family.toString();
-    if (QFontDatabase::hasFamily(name))
+    if (installed(name))
         return name;
     for (QStringView standIn : standIns(family)) {
-        if (QFontDatabase::hasFamily(standIn.toString()))
+        if (installed(standIn.toString()))
             return standIn.toString();
     }
     return name;
