@@ -53,8 +53,9 @@ std::unique_ptr<Form> createQuitWindow(Windows& windows)
 
 void AskToQuit(Windows& windows)
 {
-    windows.quiz().setVisible(false);
+    // Made, the first time, before the quiz goes: the screen is never left empty.
     Form& confirm = windows.quitConfirm();
+    windows.quiz().setVisible(false);
     confirm.setVisible(true);
     confirm.activateWindow();
 }
