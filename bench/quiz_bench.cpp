@@ -29,9 +29,9 @@ double secondsSince(Clock::time_point start)
 }
 
 // The quiz as StartQuiz opens it, on screen, page 1 painted.
-class Session {
+class QuizRun {
 public:
-    Session() { restart(); }
+    QuizRun() { restart(); }
 
     keld::Form& quiz() { return *quiz_; }
     int page() const { return page_; }
@@ -122,41 +122,41 @@ void finishPainting(keld::Form& quiz, Painting painting)
 
 void BM_ValidatePage(benchmark::State& state, Painting painting)
 {
-    Session session;
+    QuizRun run;
     for (auto _ : state) {
-        session.answer();
+        run.answer();
         const auto start = Clock::now();
-        keld::ValidatePage(session.quiz(), session.page());
-        finishPainting(session.quiz(), painting);
+        keld::ValidatePage(run.quiz(), run.page());
+        finishPainting(run.quiz(), painting);
         state.SetIterationTime(secondsSince(start));
         keld::bench::paintPending();
-        session.moveOn();
+        run.moveOn();
     }
 }
 
 void BM_ShowNextPage(benchmark::State& state, Painting painting)
 {
-    Session session;
+    QuizRun run;
     for (auto _ : state) {
-        if (session.page() == keld::kPageCount)
-            session.restart();
-        session.answer();
-        keld::ValidatePage(session.quiz(), session.page());
+        if (run.page() == keld::kPageCount)
+            run.restart();
+        run.answer();
+        keld::ValidatePage(run.quiz(), run.page());
         keld::bench::paintPending();
         const auto start = Clock::now();
-        keld::ShowNextPage(session.quiz(), session.page());
-        finishPainting(session.quiz(), painting);
+        keld::ShowNextPage(run.quiz(), run.page());
+        finishPainting(run.quiz(), painting);
         state.SetIterationTime(secondsSince(start));
-        session.turned();
+        run.turned();
     }
 }
 
 void BM_ScriptedRun(benchmark::State& state)
 {
     for (auto _ : state) {
-        Session session;
+        QuizRun run;
         const auto start = Clock::now();
-        keld::bench::playTenPages(session.quiz());
+        keld::bench::playTenPages(run.quiz());
         state.SetIterationTime(secondsSince(start));
     }
 }
