@@ -54,6 +54,8 @@ std::optional<Dib> readDib(const uchar* header, const uchar* end, const uchar* r
         if (dib.paletteSize > 1 << dib.bitCount)
             return std::nullopt;
         dib.palette = header + kInfoHeaderSize;
+        if (end - dib.palette < 4 * qsizetype(dib.paletteSize))
+            return std::nullopt;
     }
     if (!rows)
         rows = header + kInfoHeaderSize + 4 * dib.paletteSize;
