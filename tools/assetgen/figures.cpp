@@ -104,7 +104,7 @@ QList<Figure> figures()
         // Page 4
         {.slot = "4_1", .width = 171, .height = 177, .bitsPerPixel = 8, .tone = Tone::Grey, .background = 0x8A8884,
          .faceWidth = 1.02, .faceLength = 1.0, .jaw = 1.0, .age = 0.6, .skin = olive,
-         .hair = Hair::BrushedBack, .hairColour = 0x4A4644, .hairVolume = 1.9, .brows = 1.4, .eyes = Eyes::HeavyLidded,
+         .hair = Hair::BrushedBack, .hairColour = 0x4A4644, .hairVolume = 1.9, .brows = 1.9, .eyes = Eyes::Narrow,
          .moustache = Moustache::Bushy, .moustacheSize = 1.3, .facialHair = 0x3A3432,
          .dress = Dress::Tunic, .dressColour = 0xA4A49E, .neckwear = Neckwear::HighCollar},
         {.slot = "4_2", .width = 177, .height = 176, .bitsPerPixel = 8, .tone = Tone::Tinted, .background = 0xA2A2A2,
@@ -187,7 +187,8 @@ QList<Figure> figures()
          .moustache = Moustache::Walrus, .facialHair = 0x4A3626, .mouth = Mouth::Neutral,
          .dress = Dress::Suit, .dressColour = 0x40444A, .neckwear = Neckwear::Tie, .tieColour = 0x3A3A3A, .lapelBadge = true},
         {.slot = "8_2", .width = 115, .height = 177, .bitsPerPixel = 8, .tone = Tone::Tinted, .background = 0xA4A8AA,
-         .faceWidth = 1.12, .faceLength = 0.96, .jaw = 1.15, .chin = 1.1, .jowls = 0.5, .ears = 1.1, .age = 0.6, .skin = ruddy,
+         .faceWidth = 1.12, .faceLength = 0.96, .jaw = 1.15, .chin = 1.1, .jowls = 0.5, .ears = 1.1, .age = 0.6, .zoom = 1.3,
+         .skin = ruddy,
          .hair = Hair::None, .hairColour = 0x8A847E, .brows = 0.7, .eyes = Eyes::Smiling, .mouth = Mouth::GapGrin,
          .dress = Dress::Suit, .dressColour = suitDark, .neckwear = Neckwear::Tie, .tieColour = 0x3A3A44, .medals = true},
         {.slot = "8_3", .width = 91, .height = 177, .bitsPerPixel = 8, .tone = Tone::Grey, .background = 0xA6A8A8,

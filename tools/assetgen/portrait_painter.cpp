@@ -814,22 +814,23 @@ private:
             const double t = 0.08 * v;
             const double sideY = -0.15;
             area = hairOuter(t, skullTop - t, sideY);
-            const double mid = -1.07 * fl_;
-            const double temple = -1.27 * fl_;
+            // The line runs up from the sideburn into a rounded bay at each
+            // temple and comes forward again to a broad, blunt front: an M,
+            // never a point.
             area.lineTo(0.86 * fw_, sideY);
-            area.cubicTo(0.84 * fw_, -0.45, 0.8 * fw_, -0.75 * fl_, 0.64 * fw_, temple + 0.05);
-            area.quadTo(0.46 * fw_, temple - 0.02, 0.32 * fw_, mid - 0.03);
-            area.cubicTo(0.12, mid + 0.05, -0.12, mid + 0.05, -0.32 * fw_, mid - 0.03);
-            area.quadTo(-0.46 * fw_, temple - 0.02, -0.64 * fw_, temple + 0.05);
-            area.cubicTo(-0.8 * fw_, -0.75 * fl_, -0.84 * fw_, -0.45, -0.86 * fw_, sideY);
+            area.cubicTo(0.85 * fw_, -0.5, 0.8 * fw_, -0.85 * fl_, 0.68 * fw_, -1.16 * fl_);
+            area.cubicTo(0.6 * fw_, -1.3 * fl_, 0.48 * fw_, -1.34 * fl_, 0.38 * fw_, -1.25 * fl_);
+            area.cubicTo(0.22 * fw_, -1.18 * fl_, -0.22 * fw_, -1.18 * fl_, -0.38 * fw_, -1.25 * fl_);
+            area.cubicTo(-0.48 * fw_, -1.34 * fl_, -0.6 * fw_, -1.3 * fl_, -0.68 * fw_, -1.16 * fl_);
+            area.cubicTo(-0.8 * fw_, -0.85 * fl_, -0.85 * fw_, -0.5, -0.86 * fw_, sideY);
             area.closeSubpath();
             area.setFillRule(Qt::WindingFill);
             fillHair(area, hairColour_, 0.0, -0.2, 120, 0.025);
             combed(area, hairColour_, 24, 0.025, [&](double u, double j) {
                 const double x0 = (u * 2 - 1) * 1.0 * fw_;
                 QPainterPath strand;
-                strand.moveTo(x0 * 0.9 + j * 0.02, x0 * x0 * 0.3 + mid + 0.05);
-                strand.quadTo(x0 * 1.05, mid - 0.2, x0 * 0.6, skullTop - 0.2);
+                strand.moveTo(x0 * 0.9 + j * 0.02, x0 * x0 * 0.3 - 1.15 * fl_);
+                strand.quadTo(x0 * 1.05, -1.35 * fl_, x0 * 0.6, skullTop - 0.2);
                 return strand;
             });
             return;
@@ -875,13 +876,18 @@ private:
             // A broad, high mass rather than a cap fitted to the skull.
             const double crown = skullTop - 0.26 * v;
             const double sx = 0.98 * fw_ + 0.06;
+            // Nearly a half ellipse over the widest point, so the top reads
+            // as a rounded mass and not a flat brush.
+            const double a = sx + 0.08;
+            const double waist = -0.85 * fl_;
+            const double k = 0.6;
             QPainterPath outer;
             outer.moveTo(-0.9 * fw_, -0.3);
-            outer.cubicTo(-sx - 0.04, -0.7 * fl_, -sx - 0.1, -1.2 * fl_, -0.84 * fw_, crown + 0.32);
-            outer.cubicTo(-0.62 * fw_, crown + 0.04, -0.25, crown, 0, crown - 0.02);
-            outer.cubicTo(0.25, crown, 0.62 * fw_, crown + 0.04, 0.84 * fw_, crown + 0.32);
-            outer.cubicTo(sx + 0.1, -1.2 * fl_, sx + 0.04, -0.7 * fl_, 0.9 * fw_, -0.3);
-            area = roughened(outer, 11, 0.035, "outline");
+            outer.cubicTo(-sx - 0.02, -0.5 * fl_, -a, -0.65 * fl_, -a, waist);
+            outer.cubicTo(-a, waist - k * (waist - crown), -k * a, crown, 0, crown);
+            outer.cubicTo(k * a, crown, a, waist - k * (waist - crown), a, waist);
+            outer.cubicTo(a, -0.65 * fl_, sx + 0.02, -0.5 * fl_, 0.9 * fw_, -0.3);
+            area = roughened(outer, 13, 0.04, "outline");
             hairline(area, line - 0.02, -0.3, 0.24);
             dx = 0.0;
             dy = -0.3;
@@ -909,16 +915,41 @@ private:
         if (f_.hair == Hair::BrushedBack) {
             // Combed straight up and back from the forehead: the strands rise
             // from the hairline and converge towards the crown.
+            // Real hair falls into locks: strands bunch, differ in weight and
+            // length, and some stop short or stray.
             const double top = area.boundingRect().top();
-            combed(area, hairColour_, 46, 0.024, [&](double u, double j) {
-                const double x0 = (u * 2 - 1) * 1.08 * fw_ + j * 0.04;
-                const double edge = std::abs(x0) / fw_;  // the sides sweep back more steeply
-                QPainterPath strand;
-                strand.moveTo(x0 + j * 0.03, line + 0.15 + edge * 0.4);
-                strand.cubicTo(x0 * 1.1, line - 0.3, x0 * (0.98 - 0.1 * edge), top + 0.35 + j * 0.08,
-                               x0 * (0.8 - 0.15 * edge) + j * 0.06, top - 0.05);
-                return strand;
-            });
+            const double grey = qGray(hairColour_) / 255.0;
+            const double contrast = grey > 0.3 ? 0.6 : 1.0;
+            p_.save();
+            p_.setClipPath(area);
+            p_.setBrush(Qt::NoBrush);
+            double u = noise_.range(0.0, 0.03);
+            while (u < 1.0) {
+                const int inLock = 2 + static_cast<int>(noise_.range(0, 4));
+                const double lockBend = noise_.range(-0.12, 0.12);
+                for (int s = 0; s < inLock && u < 1.0; ++s) {
+                    const double j = noise_.range(-1, 1);
+                    const double x0 = (u * 2 - 1) * 1.1 * fw_;
+                    const double edge = std::abs(x0) / fw_;  // the sides sweep back more steeply
+                    const double reach = noise_.range(0.55, 1.0);
+                    const double startY = line + 0.12 + edge * 0.4 + noise_.range(-0.05, 0.12);
+                    const double endY = startY + (top - 0.05 - startY) * reach;
+                    QPainterPath strand;
+                    strand.moveTo(x0 + j * 0.03, startY);
+                    strand.cubicTo(x0 * 1.1 + lockBend * 0.5, line - 0.3,
+                                   x0 * (0.98 - 0.1 * edge) + lockBend, (startY + endY) / 2 - 0.1 + j * 0.1,
+                                   x0 * (0.8 - 0.15 * edge) + lockBend + j * 0.08, endY);
+                    const bool ridge = noise_.next() < 0.35;
+                    const double width = noise_.range(0.014, 0.036);
+                    p_.setPen(pen(ridge ? scaled(hairColour_, 1.0 + 0.7 * contrast, static_cast<int>(noise_.range(90, 170)))
+                                        : scaled(hairColour_, 1.0 - 0.55 * contrast, static_cast<int>(noise_.range(120, 200))),
+                                  width));
+                    p_.drawPath(strand);
+                    u += noise_.range(0.006, 0.02);
+                }
+                u += noise_.range(0.02, 0.05);  // the gap between two locks
+            }
+            p_.restore();
             // Greying at the temples.
             p_.save();
             p_.setClipPath(area);
@@ -1887,12 +1918,15 @@ private:
     {
         // Grey gloved hands, one laid over the other, the coat sleeves
         // coming in from both sides.
-        const double y = shoulderY_ + 1.05;
-        const QRgb glove = 0xA6A29C;
+        // A mid-dark grey, larger than life and raised into the frame: pale
+        // or small gloves vanish into the shirt once toned as an old print.
+        const double y = shoulderY_ + 0.62;
+        const QRgb glove = 0x6E6A66;
         for (double sx : {-1.0, 1.0}) {
             p_.save();
-            p_.translate(sx * 0.55, y + (sx < 0 ? 0.28 : 0.12));
+            p_.translate(sx * 0.62, y + (sx < 0 ? 0.3 : 0.12));
             p_.rotate(sx < 0 ? -8 : 10);
+            p_.scale(1.3, 1.3);
             // Sleeve and cuff.
             QPainterPath sleeve;
             sleeve.moveTo(sx * 0.5, -0.42);
@@ -1911,7 +1945,7 @@ private:
             QLinearGradient leather(QPointF(0, -0.4), QPointF(0, 0.4));
             leather.setColorAt(0, scaled(glove, 1.2));
             leather.setColorAt(1, scaled(glove, 0.72));
-            const QPen seam = pen(scaled(glove, 0.42, 230), 0.028);
+            const QPen seam = pen(scaled(glove, 0.35, 240), 0.03);
             p_.setPen(seam);
             p_.setBrush(leather);
             for (int i = 3; i >= 0; --i) {
