@@ -34,10 +34,9 @@ public:
     // After this, closes are accepted whatever the handler: the program is ending.
     void allowClose() { closeHandler_ = nullptr; }
 
-    // The focusable controls in ascending tab index.
-    const std::vector<QWidget*>& tabOrder() const { return tabOrder_; }
-
     void addControl(QWidget* widget);
+    // The focusable controls in ascending tab index; the first show focuses
+    // the first of them that is visible and enabled.
     void setTabOrderList(std::vector<QWidget*> order) { tabOrder_ = std::move(order); }
 
 protected:

@@ -150,8 +150,6 @@ QImage readWithPlugins(const QString& path)
     return image;
 }
 
-}  // namespace
-
 // An uncompressed BMP of 8 or 24 bits per pixel, stored bottom row first; null
 // for any other. An 8-bit picture keeps its palette, a quarter of the memory of
 // 32-bit pixels; a 24-bit one becomes the 32-bit pixels the screen paints with,
@@ -210,6 +208,8 @@ QList<QImage> decodeIco(const QByteArray& bytes)
     }
     return images;
 }
+
+}  // namespace
 
 QPixmap loadPicture(std::string_view resource)
 {

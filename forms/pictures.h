@@ -2,8 +2,6 @@
 // The pictures of the windows, compiled into the program as Qt resources.
 
 #include <QIcon>
-#include <QImage>
-#include <QList>
 #include <QPixmap>
 
 #include <string_view>
@@ -17,11 +15,5 @@ QPixmap loadPicture(std::string_view resource);
 // A window's icon with every image of its ICO file, as the title bar and the
 // task bar pick the size they show.
 QIcon loadIcon(std::string_view resource);
-
-// The readers behind them, for the formats the pictures are stored in: an
-// uncompressed BMP of 8 or 24 bits per pixel (null for any other), and every
-// image of an ICO of uncompressed bitmaps (empty for any other file).
-QImage decodeBmp(const QByteArray& bytes);
-QList<QImage> decodeIco(const QByteArray& bytes);
 
 }  // namespace keld
