@@ -1,17 +1,15 @@
 #include "app/program.h"
 
-#include "forms/pictures.h"
-
-#include <QCoreApplication>
-#include <QGuiApplication>
+#include <QApplication>
 
 namespace keld {
 
 void startProgram(Windows& windows)
 {
-    QCoreApplication::setApplicationName(QStringLiteral("KELDORAN"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.00"));
-    QGuiApplication::setWindowIcon(loadIcon(":/assets/icons/quiz.ico"));
+    QApplication::setApplicationName(QStringLiteral("KELDORAN"));
+    QApplication::setApplicationVersion(QStringLiteral("1.00"));
+    QApplication::setWindowIcon(windows.resources().pictures.icon(":/assets/icons/quiz.ico"));
+    QApplication::setFont(windows.resources().fonts.interfaceFont());
     windows.instructions().show();
 }
 

@@ -1,11 +1,16 @@
 #pragma once
 // How the pieces fit: the program is four windows, each built from a table of
 // control definitions (forms/), and a dozen click handlers, free functions
-// named after what they do (quiz/, companions/). The Windows registry owns the
-// four windows and makes each one the first time a handler asks for it; every
-// handler reaches the windows and their controls through it, by name.
+// named after what they do (quiz/, companions/). Each window connects its own
+// controls to its own handlers and resolves, as it is built, the controls
+// they touch. The Windows registry owns the four windows, makes each one the
+// first time it is asked for, and connects what one window does to another:
+// the start button to the quiz, "information" and " QUITTER" to their windows.
 
-#include "forms/form.h"
+#include "companions/information_window.h"
+#include "companions/instructions_window.h"
+#include "companions/quit_window.h"
+#include "quiz/quiz_window.h"
 
 #include <functional>
 #include <memory>
@@ -20,26 +25,29 @@ public:
     Windows(const Windows&) = delete;
     Windows& operator=(const Windows&) = delete;
 
-    Form& quiz();          // Form1
-    Form& quitConfirm();   // Form4
-    Form& instructions();  // Form5
-    Form& information();   // Form6
+    QuizWindow& quiz();                 // Form1
+    QuitWindow& quitConfirm();          // Form4
+    InstructionsWindow& instructions(); // Form5
+    InformationWindow& information();   // Form6
 
-    // The window if a handler has already made it, else nullptr.
-    Form* quizIfMade() const { return quiz_.get(); }
-    Form* quitConfirmIfMade() const { return quitConfirm_.get(); }
-    Form* instructionsIfMade() const { return instructions_.get(); }
-    Form* informationIfMade() const { return information_.get(); }
+    // The window if it has already been made, else nullptr.
+    QuizWindow* quizIfMade() const { return quiz_.get(); }
+    QuitWindow* quitConfirmIfMade() const { return quitConfirm_.get(); }
+    InstructionsWindow* instructionsIfMade() const { return instructions_.get(); }
+    InformationWindow* informationIfMade() const { return information_.get(); }
 
-    // Closes every window, shown or hidden, and ends the event loop.
+    // "OUI": closes every window, shown or hidden, and ends the event loop.
     void endProgram();
+
+    WindowResources& resources() { return resources_; }
 
 private:
     std::function<void()> endProgram_;
-    std::unique_ptr<Form> quiz_;
-    std::unique_ptr<Form> quitConfirm_;
-    std::unique_ptr<Form> instructions_;
-    std::unique_ptr<Form> information_;
+    WindowResources resources_;
+    std::unique_ptr<QuizWindow> quiz_;
+    std::unique_ptr<QuitWindow> quitConfirm_;
+    std::unique_ptr<InstructionsWindow> instructions_;
+    std::unique_ptr<InformationWindow> information_;
 };
 
 }  // namespace keld

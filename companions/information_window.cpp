@@ -52,28 +52,24 @@ const FormDef& informationWindowDef()
     return def;
 }
 
-std::unique_ptr<Form> createInformationWindow(Windows& windows)
+InformationWindow::InformationWindow(WindowResources& resources)
 {
-    auto form = buildForm(informationWindowDef());
-    Form* information = form.get();
-    QObject::connect(information->get<QPushButton>(u"Command1"), &QPushButton::clicked, information,
-                     [&windows] { CloseInformation(windows); });
-    QObject::connect(information->get<ClickableLabel>(u"Label3"), &ClickableLabel::clicked, information,
-                     [information] { ShowProgrammerNote(*information); });
-    for (QStringView note : {u"Image1", u"Label4"})
-        QObject::connect(information->get<ClickableLabel>(note), &ClickableLabel::clicked, information,
-                         [information] { HideProgrammerNote(*information); });
-    QObject::connect(information->get<ClickableLabel>(u"Label5"), &ClickableLabel::clicked, information,
-                     [information] { HideDateLabel(*information); });
+    buildForm(*this, informationWindowDef(), resources);
+    ui_ = {resolveControl<QPushButton>(*this, "Command1"), resolveControl<ClickableLabel>(*this, "Label3"),
+           resolveControl<ClickableLabel>(*this, "Image1"), resolveControl<ClickableLabel>(*this, "Label4"),
+           resolveControl<ClickableLabel>(*this, "Label5")};
+    connect(ui_.back, &QPushButton::clicked, this, [this] { CloseInformation(*this); });
+    connect(ui_.programmer, &ClickableLabel::clicked, this, [this] { ShowProgrammerNote(*this); });
+    for (ClickableLabel* note : {ui_.notePicture, ui_.noteText})
+        connect(note, &ClickableLabel::clicked, this, [this] { HideProgrammerNote(*this); });
+    connect(ui_.date, &ClickableLabel::clicked, this, [this] { HideDateLabel(*this); });
     // Closed from its title bar, the window goes away as with "RETOUR" and
     // keeps its note and date label as they were.
-    information->setCloseHandler([&windows] { CloseInformation(windows); });
-    return form;
+    setCloseHandler([this] { CloseInformation(*this); });
 }
 
-void ShowInformation(Windows& windows)
+void ShowInformation(InformationWindow& information)
 {
-    Form& information = windows.information();
     // The maximised quiz window can cover it entirely: a second click brings
     // it back to the front, restored if it was minimised, where it was left.
     information.setWindowState(information.windowState() & ~Qt::WindowMinimized);
@@ -82,20 +78,20 @@ void ShowInformation(Windows& windows)
     information.activateWindow();
 }
 
-void CloseInformation(Windows& windows) { windows.information().setVisible(false); }
+void CloseInformation(InformationWindow& information) { information.setVisible(false); }
 
-void ShowProgrammerNote(Form& information)
+void ShowProgrammerNote(InformationWindow& information)
 {
-    information.control(u"Image1")->setVisible(true);
-    information.control(u"Label4")->setVisible(true);
+    information.ui().notePicture->setVisible(true);
+    information.ui().noteText->setVisible(true);
 }
 
-void HideProgrammerNote(Form& information)
+void HideProgrammerNote(InformationWindow& information)
 {
-    information.control(u"Image1")->setVisible(false);
-    information.control(u"Label4")->setVisible(false);
+    information.ui().notePicture->setVisible(false);
+    information.ui().noteText->setVisible(false);
 }
 
-void HideDateLabel(Form& information) { information.control(u"Label5")->setVisible(false); }
+void HideDateLabel(InformationWindow& information) { information.ui().date->setVisible(false); }
 
 }  // namespace keld

@@ -1,7 +1,6 @@
 #include "companions/instructions_window.h"
 
 #include "forms/form_builder.h"
-#include "quiz/page_table.h"
 
 #include <QPushButton>
 
@@ -45,33 +44,17 @@ const FormDef& instructionsWindowDef()
     return def;
 }
 
-std::unique_ptr<Form> createInstructionsWindow(Windows& windows)
+InstructionsWindow::InstructionsWindow(WindowResources& resources)
 {
-    auto form = buildForm(instructionsWindowDef());
-    Form* instructions = form.get();
-    QObject::connect(instructions->get<QPushButton>(u"Command6"), &QPushButton::clicked, instructions,
-                     [&windows] { StartQuiz(windows); });
-    // Before the quiz has begun this is the only window: closing it leaves
-    // nothing on screen, so the program ends with it.
-    instructions->setCloseHandler([instructions, &windows] {
-        instructions->setVisible(false);
-        windows.endProgram();
-    });
-    return form;
+    buildForm(*this, instructionsWindowDef(), resources);
+    ui_.start = resolveControl<QPushButton>(*this, "Command6");
 }
 
-void StartQuiz(Windows& windows)
+void StartQuiz(Form& instructions, Form& quiz, const std::function<void()>& openFirstPage)
 {
-    // The quiz window is made, hidden, before the instructions go, so that the
-    // learner never looks at an empty screen while its controls are built.
-    Form& quiz = windows.quiz();
-    windows.instructions().setVisible(false);
+    instructions.setVisible(false);
     quiz.setVisible(true);
-    const Page& first = page(1);
-    for (std::string_view list : roleLists(first.roleSet))
-        quiz.control(toQString(list))->setVisible(true);
-    for (const Slot& figure : first.figures)
-        quiz.control(toQString(figure.portrait))->setVisible(true);
+    openFirstPage();
 }
 
 }  // namespace keld

@@ -1,17 +1,34 @@
 #pragma once
 
-#include "app/windows.h"
 #include "forms/control_def.h"
+#include "forms/form.h"
+#include "forms/resources.h"
 
-#include <memory>
+#include <functional>
+
+class QPushButton;
 
 namespace keld {
 
 // Form5, "MODE D'EMPLOI", the start-up window.
 const FormDef& instructionsWindowDef();
-std::unique_ptr<Form> createInstructionsWindow(Windows& windows);
 
-// "COMMENCER LE QUESTIONNAIRE": hides the instructions and opens the quiz on page 1.
-void StartQuiz(Windows& windows);
+class InstructionsWindow : public Form {
+    Q_OBJECT
+public:
+    struct Ui {
+        QPushButton* start;  // "COMMENCER LE QUESTIONNAIRE"
+    };
+
+    explicit InstructionsWindow(WindowResources& resources);
+    const Ui& ui() const { return ui_; }
+
+private:
+    Ui ui_{};
+};
+
+// "COMMENCER LE QUESTIONNAIRE": hides the instructions, shows the quiz window
+// (made before, so the screen is never left empty) and opens its first page.
+void StartQuiz(Form& instructions, Form& quiz, const std::function<void()>& openFirstPage);
 
 }  // namespace keld

@@ -37,37 +37,24 @@ const FormDef& quitWindowDef()
     return def;
 }
 
-std::unique_ptr<Form> createQuitWindow(Windows& windows)
+QuitWindow::QuitWindow(WindowResources& resources)
 {
-    auto form = buildForm(quitWindowDef());
-    Form* confirm = form.get();
-    QObject::connect(confirm->get<QPushButton>(u"Command1"), &QPushButton::clicked, confirm,
-                     [&windows] { ConfirmQuit(windows); });
-    QObject::connect(confirm->get<QPushButton>(u"Command2"), &QPushButton::clicked, confirm,
-                     [&windows] { CancelQuit(windows); });
-    // The quiz window is hidden while the question is asked: closing the
-    // question must bring it back rather than leave nothing on screen.
-    confirm->setCloseHandler([&windows] { CancelQuit(windows); });
-    return form;
+    buildForm(*this, quitWindowDef(), resources);
+    ui_ = {resolveControl<QPushButton>(*this, "Command1"), resolveControl<QPushButton>(*this, "Command2")};
 }
 
-void AskToQuit(Windows& windows)
+void AskToQuit(Form& quiz, Form& confirm)
 {
-    // Made, the first time, before the quiz goes: the screen is never left empty.
-    Form& confirm = windows.quitConfirm();
-    windows.quiz().setVisible(false);
+    quiz.setVisible(false);
     confirm.setVisible(true);
     confirm.activateWindow();
 }
 
-void CancelQuit(Windows& windows)
+void CancelQuit(Form& confirm, Form& quiz)
 {
-    windows.quitConfirm().setVisible(false);
-    Form& quiz = windows.quiz();
+    confirm.setVisible(false);
     quiz.setVisible(true);
     quiz.activateWindow();
 }
-
-void ConfirmQuit(Windows& windows) { windows.endProgram(); }
 
 }  // namespace keld

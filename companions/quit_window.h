@@ -1,18 +1,36 @@
 #pragma once
 
-#include "app/windows.h"
 #include "forms/control_def.h"
+#include "forms/form.h"
+#include "forms/resources.h"
 
-#include <memory>
+class QPushButton;
 
 namespace keld {
 
 // Form4, "AUREVOIR".
 const FormDef& quitWindowDef();
-std::unique_ptr<Form> createQuitWindow(Windows& windows);
 
-void AskToQuit(Windows& windows);    // " QUITTER" on the quiz window
-void CancelQuit(Windows& windows);   // "NON"
-void ConfirmQuit(Windows& windows);  // "OUI"
+class QuitWindow : public Form {
+    Q_OBJECT
+public:
+    struct Ui {
+        QPushButton* yes;  // "OUI" ends the program
+        QPushButton* no;   // "NON"
+    };
+
+    explicit QuitWindow(WindowResources& resources);
+    const Ui& ui() const { return ui_; }
+
+private:
+    Ui ui_{};
+};
+
+// " QUITTER" on the quiz window: the quiz goes, the question comes. The
+// confirmation is made before the call, so the screen is never left empty.
+void AskToQuit(Form& quiz, Form& confirm);
+
+// "NON": the question goes, the quiz comes back as it was left.
+void CancelQuit(Form& confirm, Form& quiz);
 
 }  // namespace keld

@@ -1,7 +1,5 @@
 #include "forms/fonts.h"
 
-#include <QApplication>
-#include <QFont>
 #include <QFontDatabase>
 
 #include <array>
@@ -26,36 +24,29 @@ std::span<const QStringView> standIns(QStringView family)
     return {};
 }
 
-// The machine's families, read once: asking the font database family by
-// family would have it resolve every missing name as an alias.
-bool installed(const QString& family)
-{
-    static const QStringList families = QFontDatabase::families();
-    return families.contains(family);
-}
-
 }  // namespace
 
-QString installedFamily(QStringView family)
+InstalledFonts::InstalledFonts() : families_(QFontDatabase::families()) {}
+
+QString InstalledFonts::familyFor(QStringView family) const
 {
-    const QString name = family.toString();
-    if (installed(name))
-        return name;
+    if (families_.contains(family))
+        return family.toString();
     for (QStringView standIn : standIns(family)) {
-        if (installed(standIn.toString()))
+        if (families_.contains(standIn))
             return standIn.toString();
     }
-    return name;
+    return family.toString();
 }
 
-void useWindowFonts()
+QFont InstalledFonts::interfaceFont() const
 {
     // The original 8-point face is a narrow bitmap font; the stand-ins at
     // 7.5 points (10 pixels) take the same room, so "NON", "exemple:" and
     // the longest captions stay inside their boxes.
-    QFont interface(installedFamily(u"MS Sans Serif"));
+    QFont interface(familyFor(u"MS Sans Serif"));
     interface.setPointSizeF(7.5);
-    QApplication::setFont(interface);
+    return interface;
 }
 
 }  // namespace keld

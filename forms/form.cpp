@@ -13,6 +13,13 @@ QWidget* Form::control(QStringView name) const
     return controls_.value(QString::fromRawData(name.data(), name.size()), nullptr);
 }
 
+void Form::keepFocusFrom(QWidget* control)
+{
+    QWidget* focused = focusWidget();
+    if (focused && (focused == control || control->isAncestorOf(focused)))
+        setFocus(Qt::OtherFocusReason);
+}
+
 void Form::addControl(QWidget* widget)
 {
     controls_.insert(widget->objectName(), widget);

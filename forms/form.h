@@ -4,11 +4,14 @@
 // order of its controls so that the first show can give the focus to the
 // first control that can take it.
 
+#include "forms/utf8.h"
+
 #include <QHash>
 #include <QString>
 #include <QWidget>
 
 #include <functional>
+#include <string_view>
 #include <vector>
 
 namespace keld {
@@ -34,6 +37,11 @@ public:
     // After this, closes are accepted whatever the handler: the program is ending.
     void allowClose() { closeHandler_ = nullptr; }
 
+    // Hiding or disabling the control that has the focus makes Qt hand the
+    // focus on to the next control, which a second Space or Enter would then
+    // press. Called first, this leaves the focus with the window itself.
+    void keepFocusFrom(QWidget* control);
+
     void addControl(QWidget* widget);
     // The focusable controls in ascending tab index; the first show focuses
     // the first of them that is visible and enabled.
@@ -49,5 +57,18 @@ private:
     std::function<void()> closeHandler_;
     bool shownBefore_ = false;
 };
+
+// The control `name` of `form`, as a T. Windows resolve the controls their
+// handlers touch once, as they are built: a name the table lacks, or a
+// control of another kind, stops the program there rather than at a click.
+template <class T>
+T* resolveControl(const Form& form, std::string_view name)
+{
+    T* control = form.get<T>(toQString(name));
+    if (!control)
+        qFatal("%s has no %s named %.*s", qPrintable(form.objectName()), T::staticMetaObject.className(),
+               static_cast<int>(name.size()), name.data());
+    return control;
+}
 
 }  // namespace keld

@@ -1,10 +1,10 @@
 #include "forms/form_builder.h"
 
-#include "forms/fonts.h"
-#include "forms/pictures.h"
+#include "forms/utf8.h"
 #include "forms/widgets.h"
 
 #include <QApplication>
+#include <QCompleter>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLineEdit>
@@ -13,11 +13,6 @@
 #include <limits>
 
 namespace keld {
-
-QString toQString(std::string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
 
 namespace {
 
@@ -31,9 +26,9 @@ QRect pixelRect(int x, int y, int w, int h)
     return {twipsToPixels(x), twipsToPixels(y), twipsToPixels(w), twipsToPixels(h)};
 }
 
-QFont fontFor(const FontDef& def)
+QFont fontFor(const FontDef& def, const InstalledFonts& fonts)
 {
-    QFont font(installedFamily(toQString(def.family)));
+    QFont font(fonts.familyFor(toQString(def.family)));
     font.setPointSizeF(def.points);
     font.setBold(def.bold);
     return font;
@@ -58,7 +53,7 @@ void applyColours(QWidget* w, const ControlDef& def, QPalette::ColorRole back, Q
     w->setPalette(palette);
 }
 
-QWidget* makeControl(const ControlDef& def, QWidget* parent)
+QWidget* makeControl(const ControlDef& def, QWidget* parent, QCompleter* idleCompleter, Pictures& pictures)
 {
     const QString text = toQString(def.text);
     switch (def.kind) {
@@ -79,7 +74,7 @@ QWidget* makeControl(const ControlDef& def, QWidget* parent)
     }
     case Kind::Image: {
         auto* picture = new ClickableLabel(parent);
-        picture->setPixmap(loadPicture(def.picture));
+        picture->setPixmap(pictures.picture(def.picture));
         picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         return picture;
     }
@@ -92,7 +87,7 @@ QWidget* makeControl(const ControlDef& def, QWidget* parent)
         return box;
     }
     case Kind::ComboBox: {
-        auto* list = new RoleList(parent);
+        auto* list = new RoleList(idleCompleter, parent);
         list->lineEdit()->setMaxLength(kAnyLength);
         // All items in one insertion: the list settles on its first item once, not per item.
         QStringList items;
@@ -135,10 +130,10 @@ bool takesFocus(Kind kind)
 
 }  // namespace
 
-std::unique_ptr<Form> buildForm(const FormDef& def)
+void buildForm(Form& target, const FormDef& def, WindowResources& resources)
 {
     const WindowDef& win = def.window;
-    auto form = std::make_unique<Form>();
+    Form* form = &target;
     form->setObjectName(toQString(win.name));
     form->setWindowTitle(toQString(win.caption));
     QPalette palette = form->palette();
@@ -146,7 +141,7 @@ std::unique_ptr<Form> buildForm(const FormDef& def)
     form->setPalette(palette);
     form->setAutoFillBackground(true);
     if (!win.icon.empty())
-        form->setWindowIcon(loadIcon(win.icon));
+        form->setWindowIcon(resources.pictures.icon(win.icon));
     form->setGeometry(pixelRect(win.x, win.y, win.w, win.h));
     if (win.maximised)
         form->setWindowState(Qt::WindowMaximized);
@@ -155,15 +150,18 @@ std::unique_ptr<Form> buildForm(const FormDef& def)
     // pass in table order always finds a container already made.
     std::vector<QWidget*> widgets;
     widgets.reserve(def.controls.size());
+    QCompleter* idleCompleter = nullptr;
     for (const ControlDef& c : def.controls) {
-        QWidget* parent = c.container.empty() ? static_cast<QWidget*>(form.get())
+        QWidget* parent = c.container.empty() ? static_cast<QWidget*>(form)
                                               : form->control(toQString(c.container));
         Q_ASSERT_X(parent, "buildForm", "a control's frame must come before it in the table");
-        QWidget* w = makeControl(c, parent);
+        if (c.kind == Kind::ComboBox && !idleCompleter)
+            idleCompleter = new QCompleter(form);
+        QWidget* w = makeControl(c, parent, idleCompleter, resources.pictures);
         w->setObjectName(toQString(c.name));
         w->setGeometry(pixelRect(c.x, c.y, c.w, c.h));
         if (c.font)
-            w->setFont(fontFor(*c.font));
+            w->setFont(fontFor(*c.font, resources.fonts));
         w->setEnabled(c.enabled);
         if (!takesFocus(c.kind))
             w->setFocusPolicy(Qt::NoFocus);
@@ -191,7 +189,6 @@ std::unique_ptr<Form> buildForm(const FormDef& def)
     for (std::size_t i = 1; i < tabOrder.size(); ++i)
         QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
     form->setTabOrderList(std::move(tabOrder));
-    return form;
 }
 
 }  // namespace keld

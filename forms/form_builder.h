@@ -2,16 +2,13 @@
 
 #include "forms/control_def.h"
 #include "forms/form.h"
-
-#include <QString>
-#include <memory>
+#include "forms/resources.h"
 
 namespace keld {
 
-// Builds the window hidden, every control in its state at creation, stacked
-// as the table lists them (topmost first) and chained in tab-index order.
-std::unique_ptr<Form> buildForm(const FormDef& def);
-
-QString toQString(std::string_view utf8);
+// Builds the window's controls into `form`, which stays hidden: every control
+// in its state at creation, stacked as the table lists them (topmost first)
+// and chained in tab-index order.
+void buildForm(Form& form, const FormDef& def, WindowResources& resources);
 
 }  // namespace keld

@@ -1,6 +1,5 @@
 #include "forms/widgets.h"
 
-#include <QCompleter>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -44,31 +43,13 @@ void CommandButton::keyPressEvent(QKeyEvent* event)
     QPushButton::keyPressEvent(event);
 }
 
-namespace {
-
-QString standInName() { return QStringLiteral("keldStandInCompleter"); }
-
-// QComboBox gives an edit field that has no completer one of its own, which a
-// role list would only throw away. One idle completer per window stands in
-// while each list's field is installed and is taken off right after.
-QCompleter* standInCompleter(QWidget* window)
-{
-    if (auto* found = window->findChild<QCompleter*>(standInName(), Qt::FindDirectChildrenOnly))
-        return found;
-    auto* made = new QCompleter(window);
-    made->setObjectName(standInName());
-    return made;
-}
-
-}  // namespace
-
-RoleList::RoleList(QWidget* parent) : QComboBox(parent)
+RoleList::RoleList(QCompleter* idleCompleter, QWidget* parent) : QComboBox(parent)
 {
     // Installing the edit field directly, rather than through setEditable(),
     // also leaves the drop-down to be built the first time it is needed.
     auto* edit = new QLineEdit(this);
     edit->setPalette(palette());
-    edit->setCompleter(standInCompleter(window()));
+    edit->setCompleter(idleCompleter);
     setLineEdit(edit);
     setCompleter(nullptr);
     setInsertPolicy(QComboBox::NoInsert);

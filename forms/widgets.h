@@ -5,6 +5,7 @@
 // was picked or typed.
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QLabel>
 #include <QPushButton>
 
@@ -41,10 +42,15 @@ protected:
 
 // An editable drop-down list whose text is exactly what the learner picked or
 // typed: no completer re-casing the typing, and Enter adds nothing to the list.
+//
+// A combo box gives an edit field that comes without a completer a
+// completer of its own over the list, only for this list to throw it away.
+// `idleCompleter` stands in while the edit field is installed and is taken
+// off again; one per window serves all its lists.
 class RoleList : public QComboBox {
     Q_OBJECT
 public:
-    explicit RoleList(QWidget* parent = nullptr);
+    RoleList(QCompleter* idleCompleter, QWidget* parent);
 };
 
 }  // namespace keld

@@ -1,34 +1,36 @@
 #include "quiz/final_grade.h"
 
+#include "quiz/quiz_window.h"
 #include "quiz/score_text.h"
 
+#include <QLabel>
 #include <QLineEdit>
 
 #include <array>
 
 namespace keld {
 
-void ShowFinalGrade(Form& quiz)
+void ShowFinalGrade(const QuizUi& quiz)
 {
-    const double score = readScore(quiz.get<QLineEdit>(u"SOMME")->text());
-    struct Grade {
+    const double score = readScore(quiz.score->text());
+    struct Band {
         bool earned;
-        const char16_t* label;
+        Grade grade;
     };
     // Six independent tests. A score on a bound (10, 20, 30, 35) earns the
     // upper band, and 39 or 39.5 earn "TRES BIEN", so every score from 0 to
     // 40 earns exactly one grade.
-    const std::array<Grade, 6> grades{{
-        {score < 10, u"Label9"},                  // "Très insuffisant"
-        {score >= 10 && score < 20, u"Label10"},  // "pas brillant du tout"
-        {score >= 20 && score < 30, u"Label12"},  // "pas mal"
-        {score >= 30 && score < 35, u"Label29"},  // "BIEN"
-        {score >= 35 && score < 40, u"Label30"},  // "TRES BIEN"
-        {score == 40, u"Label11"},                // "VOUS ETES UN CHAMPION"
+    const std::array<Band, kGradeCount> bands{{
+        {score < 10, Grade::TresInsuffisant},
+        {score >= 10 && score < 20, Grade::PasBrillant},
+        {score >= 20 && score < 30, Grade::PasMal},
+        {score >= 30 && score < 35, Grade::Bien},
+        {score >= 35 && score < 40, Grade::TresBien},
+        {score == 40, Grade::Champion},
     }};
-    for (const Grade& grade : grades) {
-        if (grade.earned)
-            quiz.control(QString::fromUtf16(grade.label))->setVisible(true);
+    for (const Band& band : bands) {
+        if (band.earned)
+            quiz.grade(band.grade)->setVisible(true);
     }
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "forms/form.h"
-
 namespace keld {
 
+struct QuizUi;
+
 // Shows the one grade label that the final score in SOMME earns.
-void ShowFinalGrade(Form& quiz);
+void ShowFinalGrade(const QuizUi& quiz);
 
 }  // namespace keld

@@ -1,83 +1,88 @@
 #include "quiz/page_check.h"
 
-#include "forms/form_builder.h"
+#include "forms/utf8.h"
+#include "forms/widgets.h"
 #include "quiz/final_grade.h"
-#include "quiz/page_table.h"
+#include "quiz/quiz_window.h"
 #include "quiz/score_text.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace keld {
 
 namespace {
 
-void addToScoreBox(Form& quiz, QStringView box, double points)
+void addToScoreBox(QLineEdit* box, double points)
 {
-    auto* text = quiz.get<QLineEdit>(box);
-    text->setText(writeScore(readScore(text->text()) + points));
+    box->setText(writeScore(readScore(box->text()) + points));
 }
 
-void show(Form& quiz, std::string_view name) { quiz.control(toQString(name))->setVisible(true); }
+bool isAccepted(const QString& typed, const Slot& figure)
+{
+    return typed == toQString(figure.firstForm)
+           || (!figure.secondForm.empty() && typed == toQString(figure.secondForm));
+}
 
 }  // namespace
 
-void AddHalfPoint(Form& quiz) { addToScoreBox(quiz, u"SOMME", 0.5); }
+void AddHalfPoint(const QuizUi& quiz) { addToScoreBox(quiz.score, 0.5); }
 
-void AddPagePoints(Form& quiz) { addToScoreBox(quiz, u"somme2", 4.0); }
+void AddPagePoints(const QuizUi& quiz) { addToScoreBox(quiz.pointsPlayed, 4.0); }
 
-void ValidatePage(Form& quiz, int number)
+void ValidatePage(QuizWindow& window, int number)
 {
+    const QuizUi& quiz = window.ui();
+    const PageUi& controls = quiz.page(number);
     const Page& p = page(number);
-    const auto& lists = roleLists(p.roleSet);
-    std::array<QComboBox*, kSlotCount> roles{};
-    std::array<QLineEdit*, kSlotCount> names{};
-    for (int s = 0; s < kSlotCount; ++s) {
-        roles[s] = quiz.get<QComboBox>(toQString(lists[s]));
-        names[s] = quiz.get<QLineEdit>(toQString(kSlotControls[s].nameBox));
-    }
 
-    quiz.control(toQString(p.validateButton))->setEnabled(false);
-    for (QComboBox* list : roles)
+    // What the check disables gives the focus back to the window: passed on
+    // to the next control, a second Space or Enter would press it.
+    window.keepFocusFrom(controls.validate);
+    for (QComboBox* list : controls.roleLists)
+        window.keepFocusFrom(list);
+    for (const SlotUi& slot : quiz.figureSlots)
+        window.keepFocusFrom(slot.nameBox);
+
+    controls.validate->setEnabled(false);
+    for (QComboBox* list : controls.roleLists)
         list->setEnabled(false);
 
-    for (int s = 0; s < kSlotCount; ++s) {
-        if (roles[s]->currentText() == toQString(p.figures[s].expectedRole)) {
+    for (int row = 0; row < kSlotCount; ++row) {
+        if (controls.roleLists[row]->currentText() == toQString(p.figures[row].expectedRole)) {
             AddHalfPoint(quiz);
-            show(quiz, kSlotControls[s].roleOk);
+            quiz.figureSlots[row].roleOk->setVisible(true);
         } else {
-            show(quiz, kSlotControls[s].roleNon);
+            quiz.figureSlots[row].roleNon->setVisible(true);
         }
     }
-    for (int s = 0; s < kSlotCount; ++s)
-        roles[s]->setEditText(toQString(p.figures[s].expectedRole));
+    for (int row = 0; row < kSlotCount; ++row)
+        controls.roleLists[row]->setEditText(toQString(p.figures[row].expectedRole));
 
     AddPagePoints(quiz);
 
-    for (QLineEdit* box : names)
-        box->setEnabled(false);
+    for (const SlotUi& slot : quiz.figureSlots)
+        slot.nameBox->setEnabled(false);
 
-    if (!p.nextPagePicture.empty()) {
-        show(quiz, p.nextPagePicture);
-        show(quiz, "Text6");
+    if (controls.nextPage) {
+        controls.nextPage->setVisible(true);
+        quiz.nextPageCaption->setVisible(true);
     }
 
     for (int s = 0; s < kSlotCount; ++s) {
-        const Slot& slot = p.figures[s];
-        const QString typed = names[s]->text();
-        const bool right = typed == toQString(slot.firstForm)
-                           || (!slot.secondForm.empty() && typed == toQString(slot.secondForm));
-        if (right) {
-            show(quiz, kSlotControls[s].nameOk);
+        const SlotUi& slot = quiz.figureSlots[s];
+        if (isAccepted(slot.nameBox->text(), p.figures[s])) {
+            slot.nameOk->setVisible(true);
             AddHalfPoint(quiz);
         } else {
-            show(quiz, kSlotControls[s].nameNon);
+            slot.nameNon->setVisible(true);
         }
     }
     for (int s = 0; s < kSlotCount; ++s)
-        names[s]->setText(toQString(p.figures[s].nameToLearn));
+        quiz.figureSlots[s].nameBox->setText(toQString(p.figures[s].nameToLearn));
 
-    if (p.nextPagePicture.empty())
+    if (!controls.nextPage)
         ShowFinalGrade(quiz);
 }
 

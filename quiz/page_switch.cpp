@@ -1,60 +1,54 @@
 #include "quiz/page_switch.h"
 
-#include "forms/form_builder.h"
-#include "quiz/page_table.h"
+#include "forms/utf8.h"
+#include "forms/widgets.h"
+#include "quiz/quiz_window.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace keld {
 
-namespace {
-
-void setVisible(Form& quiz, std::string_view name, bool visible)
+void ShowNextPage(QuizWindow& window, int finishedPage)
 {
-    quiz.control(toQString(name))->setVisible(visible);
-}
+    const QuizUi& quiz = window.ui();
+    const PageUi& done = quiz.page(finishedPage);
+    const PageUi& next = quiz.page(finishedPage + 1);
 
-}  // namespace
+    // Whatever had the focus keeps it; "question suivante", which goes
+    // away, leaves it with the window rather than handing it on.
+    window.keepFocusFrom(quiz.nextPageCaption);
 
-void ShowNextPage(Form& quiz, int finishedPage)
-{
-    const Page& done = page(finishedPage);
-    const Page& next = page(finishedPage + 1);
-    const auto& doneLists = roleLists(done.roleSet);
-    const auto& nextLists = roleLists(next.roleSet);
-
-    setVisible(quiz, next.validateButton, true);
-    for (std::string_view list : doneLists)
-        quiz.control(toQString(list))->setEnabled(true);
-    for (std::string_view list : doneLists)
-        setVisible(quiz, list, false);
-    for (std::string_view list : nextLists)
-        setVisible(quiz, list, true);
-    for (const Slot& slot : done.figures)
-        setVisible(quiz, slot.portrait, false);
-    for (const SlotControls& marks : kSlotControls) {
-        setVisible(quiz, marks.nameOk, false);
-        setVisible(quiz, marks.nameNon, false);
+    next.validate->setVisible(true);
+    for (QComboBox* list : done.roleLists)
+        list->setEnabled(true);
+    for (QComboBox* list : done.roleLists)
+        list->setVisible(false);
+    for (QComboBox* list : next.roleLists)
+        list->setVisible(true);
+    for (QLabel* portrait : done.portraits)
+        portrait->setVisible(false);
+    for (const SlotUi& slot : quiz.figureSlots) {
+        slot.nameOk->setVisible(false);
+        slot.nameNon->setVisible(false);
     }
-    for (const SlotControls& marks : kSlotControls) {
-        setVisible(quiz, marks.roleOk, false);
-        setVisible(quiz, marks.roleNon, false);
+    for (const SlotUi& slot : quiz.figureSlots) {
+        slot.roleOk->setVisible(false);
+        slot.roleNon->setVisible(false);
     }
-    // The lists that open next show the placeholder; only a set met for the
-    // second time needs it written, and on the way into pages 9 and 10 the
-    // finished set is not the one that comes back.
-    const bool nextSetComesBack = finishedPage >= 8;
-    for (std::string_view list : nextSetComesBack ? nextLists : doneLists)
-        quiz.get<QComboBox>(toQString(list))->setEditText(toQString(kPlaceholderAgain));
-    for (const Slot& slot : next.figures)
-        setVisible(quiz, slot.portrait, true);
-    for (const SlotControls& box : kSlotControls)
-        quiz.get<QLineEdit>(toQString(box.nameBox))->clear();
-    for (const SlotControls& box : kSlotControls)
-        quiz.control(toQString(box.nameBox))->setEnabled(true);
-    setVisible(quiz, done.nextPagePicture, false);
-    setVisible(quiz, "Text6", false);
+    for (QComboBox* list : done.relabelledOnTurn)
+        list->setEditText(toQString(kPlaceholderAgain));
+    for (QLabel* portrait : next.portraits)
+        portrait->setVisible(true);
+    // Assigned, not cleared: clear() is an edit that Undo would take back,
+    // bringing the last page's names into the new page's boxes.
+    for (const SlotUi& slot : quiz.figureSlots)
+        slot.nameBox->setText(QString());
+    for (const SlotUi& slot : quiz.figureSlots)
+        slot.nameBox->setEnabled(true);
+    done.nextPage->setVisible(false);
+    quiz.nextPageCaption->setVisible(false);
 }
 
 }  // namespace keld

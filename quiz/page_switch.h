@@ -1,10 +1,10 @@
 #pragma once
 
-#include "forms/form.h"
-
 namespace keld {
 
+class QuizWindow;
+
 // The click of the next-page picture of `finishedPage` (1 to 9): opens the page after it.
-void ShowNextPage(Form& quiz, int finishedPage);
+void ShowNextPage(QuizWindow& quiz, int finishedPage);
 
 }  // namespace keld

@@ -1,9 +1,10 @@
 #pragma once
 // The content of the quiz: ten pages of four figures, and the five role sets
-// whose lists the pages share. Pages hold control names, never widgets, so
-// the table is constant data that any handler looks up by page number.
+// whose lists the pages share. Pages hold control names, never widgets: the
+// quiz window resolves them once, when it is built (quiz_window.h).
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -23,21 +24,23 @@ struct Slot {
 };
 
 struct Page {
-    int number;
     std::string_view validateButton;
     RoleSet roleSet;
     std::array<Slot, kSlotCount> figures;
     std::string_view nextPagePicture;  // empty on the last page
-    std::string_view placeholder;      // what the role lists show when the page opens
+    // The set whose lists the turn to the next page gives the placeholder
+    // "fonction": the finished set, but the set that comes back on the way
+    // into pages 9 and 10. None on the last page.
+    std::optional<RoleSet> relabelledOnTurn;
 };
 
 // Per slot (and role row) 1 to 4: the controls shared by every page.
-struct SlotControls {
+struct SlotNames {
     std::string_view nameBox;
     std::string_view nameOk, nameNon;
     std::string_view roleOk, roleNon;
 };
-inline constexpr std::array<SlotControls, kSlotCount> kSlotControls{{
+inline constexpr std::array<SlotNames, kSlotCount> kSlotNames{{
     {"Text1", "Label1", "Label2", "Label13", "Label14"},
     {"Text3", "Label3", "Label4", "Label15", "Label16"},
     {"Text4", "Label5", "Label6", "Label17", "Label18"},
