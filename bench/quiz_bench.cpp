@@ -4,7 +4,6 @@
 #include "scripted_run.h"
 
 #include "app/windows.h"
-#include "companions/instructions_window.h"
 #include "quiz/page_check.h"
 #include "quiz/page_switch.h"
 #include "quiz/page_table.h"
@@ -12,6 +11,7 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QPushButton>
 #include <QWindow>
 
 #include <benchmark/benchmark.h>
@@ -33,14 +33,14 @@ class QuizRun {
 public:
     QuizRun() { restart(); }
 
-    keld::Form& quiz() { return *quiz_; }
+    keld::QuizWindow& quiz() { return *quiz_; }
     int page() const { return page_; }
 
     void restart()
     {
         windows_.reset();
         windows_ = std::make_unique<keld::Windows>([] {});
-        keld::StartQuiz(*windows_);
+        windows_->instructions().ui().start->click();
         quiz_ = &windows_->quiz();
         page_ = 1;
         // A real display exposes the window a little later than it is shown.
@@ -77,7 +77,7 @@ public:
 
 private:
     std::unique_ptr<keld::Windows> windows_;
-    keld::Form* quiz_ = nullptr;
+    keld::QuizWindow* quiz_ = nullptr;
     int page_ = 1;
 };
 
@@ -90,7 +90,7 @@ void BM_CreateQuizWindow_Warm(benchmark::State& state)
     windows.quiz();
     for (auto _ : state) {
         const auto start = Clock::now();
-        auto form = keld::createQuizWindow(windows);
+        auto form = std::make_unique<keld::QuizWindow>(windows.resources());
         state.SetIterationTime(secondsSince(start));
         benchmark::DoNotOptimize(form.get());
     }
@@ -103,7 +103,7 @@ void BM_CreateAndGrabQuizWindow_Warm(benchmark::State& state)
     windows.quiz();
     for (auto _ : state) {
         const auto start = Clock::now();
-        auto form = keld::createQuizWindow(windows);
+        auto form = std::make_unique<keld::QuizWindow>(windows.resources());
         const QPixmap frame = form->grab();
         state.SetIterationTime(secondsSince(start));
         benchmark::DoNotOptimize(frame.cacheKey());
@@ -112,7 +112,7 @@ void BM_CreateAndGrabQuizWindow_Warm(benchmark::State& state)
 
 enum class Painting { None, Pending, Repaint };
 
-void finishPainting(keld::Form& quiz, Painting painting)
+void finishPainting(keld::QuizWindow& quiz, Painting painting)
 {
     if (painting == Painting::Pending)
         keld::bench::paintPending();

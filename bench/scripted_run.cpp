@@ -1,8 +1,7 @@
 #include "scripted_run.h"
 
-#include "forms/form_builder.h"
+#include "forms/utf8.h"
 #include "forms/widgets.h"
-#include "quiz/page_table.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -11,18 +10,17 @@
 
 namespace keld::bench {
 
-void answerPage(Form& quiz, int number)
+void answerPage(QuizWindow& quiz, int number)
 {
     const Page& p = page(number);
-    const auto lists = roleLists(p.roleSet);
+    const PageUi& controls = quiz.ui().page(number);
     const auto items = roleItems(p.roleSet);
     for (int s = 0; s < kSlotCount; ++s) {
         const Slot& figure = p.figures[s];
         const bool rightName = (number + s) % 3 != 0;
-        quiz.get<QLineEdit>(toQString(kSlotControls[s].nameBox))
-            ->setText(rightName ? toQString(figure.firstForm) : QStringLiteral("DUPONT"));
+        quiz.ui().figureSlots[s].nameBox->setText(rightName ? toQString(figure.firstForm) : QStringLiteral("DUPONT"));
 
-        auto* list = quiz.get<QComboBox>(toQString(lists[s]));
+        QComboBox* list = controls.roleLists[s];
         if ((number + s) % 2 == 0) {
             for (std::size_t i = 0; i < items.size(); ++i) {
                 if (items[i] == figure.expectedRole)
@@ -34,19 +32,19 @@ void answerPage(Form& quiz, int number)
     }
 }
 
-void validate(Form& quiz, int number)
+void validate(QuizWindow& quiz, int number)
 {
-    quiz.get<QPushButton>(toQString(page(number).validateButton))->click();
+    quiz.ui().page(number).validate->click();
 }
 
-void turnPage(Form& quiz, int number)
+void turnPage(QuizWindow& quiz, int number)
 {
-    emit quiz.get<ClickableLabel>(toQString(page(number).nextPagePicture))->clicked();
+    emit quiz.ui().page(number).nextPage->clicked();
 }
 
 void paintPending() { QCoreApplication::processEvents(); }
 
-void playTenPages(Form& quiz)
+void playTenPages(QuizWindow& quiz)
 {
     for (int p = 1; p <= kPageCount; ++p) {
         answerPage(quiz, p);
