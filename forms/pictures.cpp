@@ -16,9 +16,14 @@ namespace {
 
 // The windows show fifty pictures, all made when the quiz window is: they are
 // read here straight from the compiled-in bytes, each row copied or turned
-// once into what the screen paints from. QImageReader would probe the image
-// plugins, read through a device in small pieces and convert every picture a
-// second time; anything these two formats do not cover still goes to it.
+// once into what the screen paints from. Qt's BMP reading, though built into
+// QtGui, reads through a device a row at a time, widens 24-bit pixels one by
+// one and, asked through QImage::loadFromData, loads every image plugin on
+// the way: about five times the instructions of this reading, enough to take
+// the quiz window's start past its target. Qt's ICO reading is a plugin,
+// whose loading alone costs the start-up to the first window more than 2 %
+// (README, Performance). Anything these two formats do not cover still goes
+// to Qt's readers.
 quint32 readLe32(const uchar* p) { return qFromLittleEndian<quint32>(p); }
 quint16 readLe16(const uchar* p) { return qFromLittleEndian<quint16>(p); }
 

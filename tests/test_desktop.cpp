@@ -25,6 +25,9 @@
 #ifndef KELD_PROGRAM
 #error "KELD_PROGRAM must name the program binary"
 #endif
+#ifndef KELD_SKIP_STATUS
+#error "KELD_SKIP_STATUS must give the exit status CTest reads as skipped"
+#endif
 
 namespace {
 
@@ -135,6 +138,9 @@ Q_DECLARE_METATYPE(QList<Step>)
 
 class DesktopTest : public QObject {
     Q_OBJECT
+public:
+    bool noDesktop() const { return noDesktop_; }
+
 private slots:
     void initTestCase();
     void cleanupTestCase();
@@ -158,6 +164,7 @@ private:
     bool running() const { return program_ && program_->state() != QProcess::NotRunning; }
     QString programOutput() const;
 
+    bool noDesktop_ = false;
     QHash<QString, QString> tools_;
     QString display_;
     QProcessEnvironment env_;
@@ -177,10 +184,17 @@ void DesktopTest::initTestCase()
             missing << name;
         tools_.insert(name, path);
     }
-    if (!missing.isEmpty())
-        QSKIP(qPrintable(QStringLiteral("no X desktop to run on: %1 not found (packages xvfb openbox xdotool "
-                                        "x11-utils, see scripts/setup.sh)")
-                             .arg(missing.join(u", "))));
+    if (!missing.isEmpty()) {
+        const QString why = QStringLiteral("no X desktop to run on: %1 not found (packages xvfb openbox xdotool "
+                                           "x11-utils, see scripts/setup.sh)")
+                                .arg(missing.join(u", "));
+        // CI installs them itself: there a missing tool is a broken set-up,
+        // and a skip would let the only test of the real desktop go unnoticed.
+        if (qEnvironmentVariable("CI") == u"true")
+            QFAIL(qPrintable(why));
+        noDesktop_ = true;
+        QSKIP(qPrintable(why));
+    }
     QVERIFY(QFileInfo(QStringLiteral(KELD_PROGRAM)).isExecutable());
     QVERIFY(home_.isValid());
 
@@ -527,5 +541,14 @@ void DesktopTest::road()
     QVERIFY2(!running(), "the road does not end the program");
 }
 
-QTEST_GUILESS_MAIN(DesktopTest)
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    DesktopTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    const int status = QTest::qExec(&test, argc, argv);
+    // Qt Test ends a skipped run with status 0, which CTest counts as passed.
+    return status == 0 && test.noDesktop() ? KELD_SKIP_STATUS : status;
+}
+
 #include "test_desktop.moc"

@@ -1,6 +1,7 @@
 // The windows read their pictures with their own BMP and ICO reading, for
 // speed; every picture must still come out exactly as Qt's own readers give
-// it, and anything else must still be read by them.
+// it, held in as little memory as Qt's reading holds it, and anything else
+// must still be read by them.
 #include "app/windows.h"
 #include "forms/pictures.h"
 
@@ -14,7 +15,7 @@
 
 namespace {
 
-// What Qt's readers make of a file: its widest image, as a screen pixmap sees it.
+// What Qt's readers make of a file: its widest image.
 QImage readByQt(const QString& path)
 {
     QImageReader reader(path);
@@ -26,7 +27,7 @@ QImage readByQt(const QString& path)
         if (candidate.width() > image.width())
             image = std::move(candidate);
     }
-    return QPixmap::fromImage(image).toImage();
+    return image;
 }
 
 QImage comparable(const QImage& image) { return image.convertToFormat(QImage::Format_ARGB32); }
@@ -72,11 +73,15 @@ private slots:
         QFETCH(QString, path);
         const QByteArray utf8 = path.toUtf8();
         const QPixmap shown = keld::loadPicture(std::string_view(utf8.constData(), utf8.size()));
-        const QImage expected = readByQt(path);
+        const QImage read = readByQt(path);
+        const QImage expected = QPixmap::fromImage(read).toImage();
         QCOMPARE(shown.isNull(), expected.isNull());
         QCOMPARE(shown.size(), expected.size());
         QCOMPARE(shown.hasAlphaChannel(), expected.hasAlphaChannel());
         QCOMPARE(comparable(shown.toImage()), comparable(expected));
+        // An 8-bit portrait painted from its palette takes a quarter of the
+        // memory of 32-bit pixels; the whole run's peak memory counts on it.
+        QCOMPARE(shown.depth(), read.depth());
     }
 
     void windowIconHoldsEveryImage()

@@ -6,15 +6,12 @@
 #include <QRadialGradient>
 
 namespace keld::assetgen {
+namespace {
 
-QImage paintNotePicture()
+// The picture is drawn on a 118 x 110 grid.
+
+void paintWallAndDesk(QPainter& p)
 {
-    constexpr int scale = 4;  // drawn large, then reduced, for smooth edges
-    QImage big(118 * scale, 110 * scale, QImage::Format_RGB32);
-    QPainter p(&big);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(scale, scale);
-
     QLinearGradient wall(0, 0, 0, 110);
     wall.setColorAt(0, QColor(58, 66, 92));
     wall.setColorAt(1, QColor(30, 34, 50));
@@ -29,8 +26,11 @@ QImage paintNotePicture()
     p.drawRect(QRectF(0, 78, 118, 32));
     p.setBrush(QColor(70, 44, 24));
     p.drawRect(QRectF(0, 78, 118, 2));
+}
 
-    // Computer on the right: case, monitor turned towards its user on the left.
+// Computer on the right: case, monitor turned towards its user on the left.
+void paintComputer(QPainter& p)
+{
     p.setBrush(QColor(214, 208, 190));
     p.drawRoundedRect(QRectF(62, 70, 50, 10), 1.5, 1.5);
     p.setBrush(QColor(196, 190, 172));
@@ -48,8 +48,11 @@ QImage paintNotePicture()
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(226, 222, 206));
     p.drawRoundedRect(QRectF(58, 82, 36, 6), 1, 1);
+}
 
-    // The programmer, seen from the side, at the keyboard.
+// The programmer, seen from the side, at the keyboard.
+void paintProgrammer(QPainter& p)
+{
     p.setBrush(QColor(60, 90, 150));
     QPainterPath body;
     body.moveTo(14, 110);
@@ -69,8 +72,11 @@ QImage paintNotePicture()
     p.drawPath(arm);
     p.setBrush(QColor(232, 190, 160));
     p.drawEllipse(QPointF(61, 84.5), 3.5, 2.5);
+}
 
-    // A head whose face is only a question mark.
+// A head whose face is only a question mark.
+void paintQuestionHead(QPainter& p)
+{
     QRadialGradient head(28, 28, 20);
     head.setColorAt(0, QColor(250, 250, 250));
     head.setColorAt(1, QColor(190, 196, 210));
@@ -88,6 +94,21 @@ QImage paintNotePicture()
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(200, 30, 30));
     p.drawEllipse(QPointF(32, 47.5), 2.8, 2.8);
+}
+
+}  // namespace
+
+QImage paintNotePicture()
+{
+    constexpr int scale = 4;  // drawn large, then reduced, for smooth edges
+    QImage big(118 * scale, 110 * scale, QImage::Format_RGB32);
+    QPainter p(&big);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
+    paintWallAndDesk(p);
+    paintComputer(p);
+    paintProgrammer(p);
+    paintQuestionHead(p);
     p.end();
 
     return big.scaled(118, 110, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
