@@ -1,8 +1,7 @@
 #include "forms/pictures.h"
 
-#include "forms/form_builder.h"
+#include "forms/utf8.h"
 
-#include <QHash>
 #include <QImageReader>
 #include <QResource>
 #include <QtEndian>
@@ -216,12 +215,9 @@ QList<QImage> decodeIco(const QByteArray& bytes)
 
 }  // namespace
 
-QPixmap loadPicture(std::string_view resource)
+QPixmap decodePicture(std::string_view resource)
 {
-    static QHash<QString, QPixmap> decoded;
     const QString path = toQString(resource);
-    if (auto it = decoded.constFind(path); it != decoded.constEnd())
-        return *it;
     const QByteArray bytes = resourceBytes(path);
     QImage image = decodeBmp(bytes);
     if (image.isNull()) {
@@ -237,12 +233,10 @@ QPixmap loadPicture(std::string_view resource)
     // would widen it to 32 bits.
     const Qt::ImageConversionFlags flags =
         image.format() == QImage::Format_Indexed8 ? Qt::NoFormatConversion : Qt::AutoColor;
-    const QPixmap pixmap = QPixmap::fromImage(std::move(image), flags);
-    decoded.insert(path, pixmap);
-    return pixmap;
+    return QPixmap::fromImage(std::move(image), flags);
 }
 
-QIcon loadIcon(std::string_view resource)
+QIcon decodeIcon(std::string_view resource)
 {
     const QString path = toQString(resource);
     const QList<QImage> images = decodeIco(resourceBytes(path));

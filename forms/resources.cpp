@@ -10,10 +10,10 @@ QPixmap Pictures::picture(std::string_view resource)
     const QString key = toQString(resource);
     auto found = decoded_.constFind(key);
     if (found == decoded_.cend())
-        found = decoded_.insert(key, loadPicture(resource));
+        found = decoded_.insert(key, decodePicture(resource));
     return *found;
 }
 
-QIcon Pictures::icon(std::string_view resource) { return loadIcon(resource); }
+QIcon Pictures::icon(std::string_view resource) { return decodeIcon(resource); }
 
 }  // namespace keld

@@ -72,7 +72,7 @@ private slots:
     {
         QFETCH(QString, path);
         const QByteArray utf8 = path.toUtf8();
-        const QPixmap shown = keld::loadPicture(std::string_view(utf8.constData(), utf8.size()));
+        const QPixmap shown = keld::decodePicture(std::string_view(utf8.constData(), utf8.size()));
         const QImage read = readByQt(path);
         const QImage expected = QPixmap::fromImage(read).toImage();
         QCOMPARE(shown.isNull(), expected.isNull());

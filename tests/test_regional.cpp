@@ -26,16 +26,15 @@ constexpr char kChildFlag[] = "--play-page-one";
 // Page 1's answer key, written out here so that a fault in the program's own
 // table cannot agree with itself.
 struct Figure {
-    const char* nameBox;
+    int slot;  // from 0
     const char* name;
-    const char* roleList;
     const char* role;
 };
 const std::array<Figure, 4> kPageOne{{
-    {"Text1", "LENINE", "Combo1", "Organise la révolution d'octobre 1917"},
-    {"Text3", "KENNEDY", "Combo10", "Président des E.U oblige l' URSS à reculer lors de la crise de Cuba en 1962"},
-    {"Text4", "BLUM", "Combo15", "Président du conseil du gouvernement du front populaire en 1936"},
-    {"Text5", "FOCH", "Combo20", "Commandant en chef des troupes alliées en mars 1918"},
+    {0, "LENINE", "Organise la révolution d'octobre 1917"},
+    {1, "KENNEDY", "Président des E.U oblige l' URSS à reculer lors de la crise de Cuba en 1962"},
+    {2, "BLUM", "Président du conseil du gouvernement du front populaire en 1936"},
+    {3, "FOCH", "Commandant en chef des troupes alliées en mars 1918"},
 }};
 
 // A control that is not there ends the child loudly, so that a renamed
@@ -57,27 +56,28 @@ void waitUntilShown(QWidget& window)
 
 void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center()); }
 
-void typeName(QWidget& quiz, const Figure& figure, const char* text)
+void typeName(keld::QuizWindow& quiz, const Figure& figure, const char* text)
 {
-    auto* box = control<QLineEdit>(quiz, figure.nameBox);
+    QLineEdit* box = quiz.ui().figureSlots[figure.slot].nameBox;
     click(box);
     QTest::keyClicks(box, QString::fromUtf8(text));
 }
 
 // Drops the list down and clicks the item that reads `role`.
-void pickRole(QWidget& quiz, const Figure& row, const char* role)
+void pickRole(keld::QuizWindow& quiz, const Figure& row, const char* role)
 {
-    auto* list = control<QComboBox>(quiz, row.roleList);
+    QComboBox* list = quiz.ui().page(1).roleLists[row.slot];
     const QString wanted = QString::fromUtf8(role);
     const int index = list->findText(wanted, Qt::MatchExactly);
     if (index < 0)
-        qFatal("%s does not offer \"%s\"", row.roleList, role);
+        qFatal("%s does not offer \"%s\"", qPrintable(list->objectName()), role);
     list->showPopup();
     QAbstractItemView* view = list->view();
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
                       view->visualRect(view->model()->index(index, 0)).center());
     if (list->currentText() != wanted)
-        qFatal("%s shows \"%s\" after \"%s\" was picked", row.roleList, qPrintable(list->currentText()), role);
+        qFatal("%s shows \"%s\" after \"%s\" was picked", qPrintable(list->objectName()),
+               qPrintable(list->currentText()), role);
 }
 
 // The program as its own main starts it, then a learner's page 1: the first
@@ -89,11 +89,11 @@ int playPageOne(int argc, char* argv[])
     keld::Windows windows;
     keld::startProgram(windows);
 
-    QWidget& instructions = windows.instructions();
+    keld::InstructionsWindow& instructions = windows.instructions();
     waitUntilShown(instructions);
-    click(control<QPushButton>(instructions, "Command6"));  // "COMMENCER LE QUESTIONNAIRE"
+    click(instructions.ui().start);
 
-    QWidget& quiz = windows.quiz();
+    keld::QuizWindow& quiz = windows.quiz();
     waitUntilShown(quiz);
     pickRole(quiz, kPageOne[0], kPageOne[0].role);
     pickRole(quiz, kPageOne[1], kPageOne[1].role);
@@ -101,10 +101,10 @@ int playPageOne(int argc, char* argv[])
     pickRole(quiz, kPageOne[3], kPageOne[2].role);
     typeName(quiz, kPageOne[0], "LENINE");
     typeName(quiz, kPageOne[1], "KENEDY");
-    click(control<QPushButton>(quiz, "Command1"));  // VALIDER
+    click(quiz.ui().page(1).validate);
 
-    for (const char* box : {"SOMME", "Text7", "somme2"})
-        std::printf("%s\n", control<QLineEdit>(quiz, box)->text().toUtf8().constData());
+    for (const QLineEdit* box : {quiz.ui().score, control<QLineEdit>(quiz, "Text7"), quiz.ui().pointsPlayed})
+        std::printf("%s\n", box->text().toUtf8().constData());
     return 0;
 }
 
