@@ -20,8 +20,9 @@ constexpr std::array<ControlDef, 9> kControls{{
      .text = "RETOUR", .tabIndex = 3},
     {.name = "Label5", .kind = Kind::Label, .x = 3120, .y = 5175, .w = 870, .h = 270,
      .text = "2 juin 1998", .textColour = 0xC000C0, .backColour = kBlack, .tabIndex = 7},
-    // Drawn over the end of Label6 so that the two read as one line.
-    {.name = "Label7", .kind = Kind::Label, .x = 3480, .y = 1200, .w = 975, .h = 255,
+    // Drawn over the end of Label6 so that the two read as one line: it starts
+    // about a blank after "votre" as the 7.5-point interface font draws it.
+    {.name = "Label7", .kind = Kind::Label, .x = 3315, .y = 1200, .w = 975, .h = 255,
      .text = "professeur", .textColour = kRed, .backColour = kBlack, .tabIndex = 6},
     {.name = "Label6", .kind = Kind::Label, .x = 1440, .y = 1200, .w = 2055, .h = 255,
      .text = "dans ce cas, informez votre", .textColour = kYellow, .backColour = kBlack, .tabIndex = 5},

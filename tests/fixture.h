@@ -16,6 +16,22 @@
 
 namespace keld::test {
 
+// A left click in the middle of a widget, as the learner's mouse gives it.
+inline void click(QWidget* w)
+{
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+}
+
+// Shows a window and makes it the one in use, so that keys reach it. A window
+// that never becomes active ends the run: nothing typed after it would land.
+inline void activate(QWidget& window)
+{
+    window.show();
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window))
+        qFatal("window \"%s\" never became active", qPrintable(window.windowTitle()));
+}
+
 struct Fixture {
     int endRequests = 0;
     std::unique_ptr<Windows> windows = std::make_unique<Windows>([this] { ++endRequests; });
@@ -30,13 +46,21 @@ struct Fixture {
             qFatal("quiz window has no control %s", qPrintable(name.toString()));
         return w;
     }
-};
 
-// A left click in the middle of a widget, as the learner's mouse gives it.
-inline void click(QWidget* w)
-{
-    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
-}
+    // The quiz on page 1, opened as the learner opens it: the instructions'
+    // start button clicked, and the quiz window then the one in use.
+    Form& openQuiz()
+    {
+        Form& instructions = windows->instructions();
+        activate(instructions);
+        click(instructions.get<QPushButton>(u"Command6"));
+        Form* opened = windows->quizIfMade();
+        if (!opened || !opened->isVisible())
+            qFatal("the start button opened no quiz window");
+        activate(*opened);
+        return *opened;
+    }
+};
 
 // Types `text` into the widget with the keyboard, one key per character;
 // characters beyond Latin-1 (a typographic apostrophe, an emoji) arrive as a

@@ -3,7 +3,6 @@
 
 #include "window_checks.h"
 
-#include "companions/instructions_window.h"
 #include "quiz/page_table.h"
 
 using namespace keld;
@@ -15,15 +14,25 @@ const QColor kBlack(0, 0, 0);
 const QColor kYellow(0xFF, 0xFF, 0x00);
 const QColor kRed(0xFF, 0x00, 0x00);
 
-// The quiz open on page 1, as after "COMMENCER LE QUESTIONNAIRE".
-Form& openQuiz(Fixture& f)
-{
-    StartQuiz(*f.windows);
-    Form& quiz = f.quiz();
-    if (!QTest::qWaitForWindowExposed(&quiz))
-        qFatal("the quiz window never showed");
-    return quiz;
-}
+const ControlRow kControls[] = {
+    {.name = "Command1", .twips = {2400, 3720, 2175, 375}, .text = "RETOUR", .focus = true},
+    {.name = "Label5", .twips = {3120, 5175, 870, 270}, .text = "2 juin 1998", .fore = QColor(0xC0, 0x00, 0xC0),
+     .back = kBlack},
+    {.name = "Label7", .twips = {3315, 1200, 975, 255}, .text = "professeur", .fore = kRed, .back = kBlack},
+    {.name = "Label6", .twips = {1440, 1200, 2055, 255}, .text = "dans ce cas, informez votre", .fore = kYellow,
+     .back = kBlack},
+    {.name = "Label4", .twips = {120, 3720, 1815, 735}, .text = "J'ai voulu garder l'ANONYMAT.",
+     .family = "Verdana", .points = 9.75, .fore = QColor(0x80, 0x80, 0xFF), .back = kBlack, .visible = false},
+    {.name = "Image1", .twips = {120, 2160, 1770, 1650}, .visible = false, .picture = {118, 110}},
+    {.name = "Label3", .twips = {2280, 2880, 2415, 375}, .text = "LE PROGRAMMEUR", .family = "Geometr415 Md BT",
+     .points = 12.0, .fore = kRed, .back = kBlack},
+    {.name = "Label2", .twips = {1680, 1920, 3855, 375}, .text = "Merci de votre compréhension",
+     .family = "AlgerianBasD", .points = 9.75, .fore = kYellow, .back = kBlack},
+    {.name = "Label1", .twips = {1200, 120, 4815, 975},
+     .text = "Ceci est une version Bêta, c'est-à-dire qu'il peut y avoir des \"bugs\" (erreurs de "
+             "programmation) et des fautes d'orthographe.",
+     .family = "Nadianne", .points = 9.75, .bold = true, .fore = kYellow, .back = kBlack},
+};
 
 void clickInformation(Fixture& f) { clickOn(f.quizControl(u"Command6")); }
 
@@ -66,40 +75,11 @@ private slots:
     void window()
     {
         Fixture f;
-        checkWindow(f.windows->information(), QStringLiteral("Information"), {1815, 2025, 6225, 5670}, kBlack);
+        checkWindow(f.windows->information(), QStringLiteral("Information"), {1815, 2025, 6225, 5670}, kBlack,
+                    kControls);
     }
 
-    void layout_data()
-    {
-        addLayoutColumns();
-        const QColor none;
-        const QSize noPicture;
-        QTest::newRow("Command1") << "Command1" << QRect(2400, 3720, 2175, 375) << "RETOUR" << QString() << 0.0
-                                  << false << none << none << true << true << true << noPicture;
-        QTest::newRow("Label5") << "Label5" << QRect(3120, 5175, 870, 270) << "2 juin 1998" << QString() << 0.0
-                                << false << QColor(0xC0, 0x00, 0xC0) << kBlack << true << true << false << noPicture;
-        QTest::newRow("Label7") << "Label7" << QRect(3480, 1200, 975, 255) << "professeur" << QString() << 0.0
-                                << false << kRed << kBlack << true << true << false << noPicture;
-        QTest::newRow("Label6") << "Label6" << QRect(1440, 1200, 2055, 255) << "dans ce cas, informez votre"
-                                << QString() << 0.0 << false << kYellow << kBlack << true << true << false
-                                << noPicture;
-        QTest::newRow("Label4") << "Label4" << QRect(120, 3720, 1815, 735) << "J'ai voulu garder l'ANONYMAT."
-                                << "Verdana" << 9.75 << false << QColor(0x80, 0x80, 0xFF) << kBlack << false
-                                << true << false << noPicture;
-        QTest::newRow("Image1") << "Image1" << QRect(120, 2160, 1770, 1650) << QString() << QString() << 0.0
-                                << false << none << none << false << true << false << QSize(118, 110);
-        QTest::newRow("Label3") << "Label3" << QRect(2280, 2880, 2415, 375) << "LE PROGRAMMEUR"
-                                << "Geometr415 Md BT" << 12.0 << false << kRed << kBlack << true << true << false
-                                << noPicture;
-        QTest::newRow("Label2") << "Label2" << QRect(1680, 1920, 3855, 375) << "Merci de votre compréhension"
-                                << "AlgerianBasD" << 9.75 << false << kYellow << kBlack << true << true << false
-                                << noPicture;
-        QTest::newRow("Label1")
-            << "Label1" << QRect(1200, 120, 4815, 975)
-            << "Ceci est une version Bêta, c'est-à-dire qu'il peut y avoir des \"bugs\" (erreurs de "
-               "programmation) et des fautes d'orthographe."
-            << "Nadianne" << 9.75 << true << kYellow << kBlack << true << true << false << noPicture;
-    }
+    void layout_data() { addLayoutRows(kControls); }
 
     void layout()
     {
@@ -111,11 +91,11 @@ private slots:
     void overlapsResolveToTheUpperControl()
     {
         Fixture f;
-        openQuiz(f);
+        f.openQuiz();
         clickInformation(f);
         Form& info = f.windows->information();
         act(f, QStringLiteral("programmeur"));
-        const QPoint label7Over6 = twipsRect(3480, 1200, 15, 255).center();
+        const QPoint label7Over6 = twipsRect(3315, 1200, 15, 255).center();
         QCOMPARE(info.childAt(label7Over6), info.control(u"Label7"));
         const QPoint noteOverPicture = twipsRect(120, 3720, 1770, 90).center();
         QCOMPARE(info.childAt(noteOverPicture), info.control(u"Label4"));
@@ -171,7 +151,7 @@ private slots:
         QFETCH(bool, note);
         QFETCH(bool, date);
         Fixture f;
-        Form& quiz = openQuiz(f);
+        Form& quiz = f.openQuiz();
         for (const QString& step : steps) {
             act(f, step);
             if (step == u"show")
@@ -196,7 +176,7 @@ private slots:
     void createdOnFirstShow()
     {
         Fixture f;
-        openQuiz(f);
+        f.openQuiz();
         QVERIFY(f.windows->informationIfMade() == nullptr);
         clickInformation(f);
         Form* made = f.windows->informationIfMade();
@@ -211,7 +191,7 @@ private slots:
     void secondClickBringsItBack()
     {
         Fixture f;
-        Form& quiz = openQuiz(f);
+        Form& quiz = f.openQuiz();
         clickInformation(f);
         Form& info = f.windows->information();
         QVERIFY(QTest::qWaitForWindowExposed(&info));
@@ -238,7 +218,7 @@ private slots:
     void quizStaysUsable()
     {
         Fixture f;
-        Form& quiz = openQuiz(f);
+        Form& quiz = f.openQuiz();
         clickInformation(f);
         Form& info = f.windows->information();
         act(f, QStringLiteral("programmeur"));

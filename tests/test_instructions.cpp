@@ -11,13 +11,27 @@ using namespace keld::test;
 namespace {
 
 const QColor kCyan(0x00, 0xFF, 0xFF);
+const QString kSans = QStringLiteral("MS Sans Serif");
+
+const ControlRow kControls[] = {
+    {.name = "Combo1", .twips = {1800, 3360, 2655, 315}, .text = "DICTATEUR ALLEMAND", .enabled = false},
+    {.name = "Text1", .twips = {2040, 2640, 2055, 375}, .text = "HITLER", .enabled = false},
+    {.name = "Command6", .twips = {1560, 3960, 3015, 975}, .text = "COMMENCER LE QUESTIONNAIRE", .focus = true},
+    {.name = "Label2", .twips = {1320, 5280, 3735, 735},
+     .text = "N.B : si vous devez écrire un chiffre, écrivez le en chiffre arabe et non romain ex: 1, 2, 3...",
+     .family = kSans, .points = 9.75, .back = kCyan},
+    {.name = "Label3", .twips = {2760, 2040, 615, 255}, .text = "exemple:", .back = kCyan},
+    {.name = "Label1", .twips = {960, 120, 4335, 1575},
+     .text = "Pour mettre la réponse il faut sélectionner le champ avec la souris puis écrire le NOM de la "
+             "personne en majuscules sans mettre d'accent, sélectionner sa fonction en dessous dans le menu "
+             "déroulant et appuyer sur Valider puis ensuite sur question suivante.",
+     .family = kSans, .points = 9.75, .back = kCyan},
+};
 
 Form& shown(Fixture& f)
 {
     Form& form = f.windows->instructions();
-    form.show();
-    if (!QTest::qWaitForWindowExposed(&form))
-        qFatal("the instructions window never showed");
+    activate(form);
     return form;
 }
 
@@ -29,34 +43,11 @@ private slots:
     void window()
     {
         Fixture f;
-        checkWindow(f.windows->instructions(), QStringLiteral("MODE D'EMPLOI"), {2235, 1770, 6075, 6270}, kCyan);
+        checkWindow(f.windows->instructions(), QStringLiteral("MODE D'EMPLOI"), {2235, 1770, 6075, 6270}, kCyan,
+                    kControls);
     }
 
-    void layout_data()
-    {
-        addLayoutColumns();
-        const QColor none;
-        const QSize noPicture;
-        const QString sans = QStringLiteral("MS Sans Serif");
-        QTest::newRow("Combo1") << "Combo1" << QRect(1800, 3360, 2655, 315) << "DICTATEUR ALLEMAND" << QString()
-                                << 0.0 << false << none << none << true << false << false << noPicture;
-        QTest::newRow("Text1") << "Text1" << QRect(2040, 2640, 2055, 375) << "HITLER" << QString() << 0.0
-                               << false << none << none << true << false << false << noPicture;
-        QTest::newRow("Command6") << "Command6" << QRect(1560, 3960, 3015, 975) << "COMMENCER LE QUESTIONNAIRE"
-                                  << QString() << 0.0 << false << none << none << true << true << true << noPicture;
-        QTest::newRow("Label2")
-            << "Label2" << QRect(1320, 5280, 3735, 735)
-            << "N.B : si vous devez écrire un chiffre, écrivez le en chiffre arabe et non romain ex: 1, 2, 3..."
-            << sans << 9.75 << false << none << kCyan << true << true << false << noPicture;
-        QTest::newRow("Label3") << "Label3" << QRect(2760, 2040, 615, 255) << "exemple:" << QString() << 0.0
-                                << false << none << kCyan << true << true << false << noPicture;
-        QTest::newRow("Label1")
-            << "Label1" << QRect(960, 120, 4335, 1575)
-            << "Pour mettre la réponse il faut sélectionner le champ avec la souris puis écrire le NOM de la "
-               "personne en majuscules sans mettre d'accent, sélectionner sa fonction en dessous dans le menu "
-               "déroulant et appuyer sur Valider puis ensuite sur question suivante."
-            << sans << 9.75 << false << none << kCyan << true << true << false << noPicture;
-    }
+    void layout_data() { addLayoutRows(kControls); }
 
     void layout()
     {

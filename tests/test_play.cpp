@@ -1,7 +1,6 @@
 // Whole runs of the quiz driven through the real widgets: the page check,
 // the score, the page switch and the final grade.
 
-#include "companions/instructions_window.h"
 #include "learner.h"
 #include "quiz/score_text.h"
 
@@ -59,13 +58,13 @@ class PlayTest : public QObject {
 
     std::unique_ptr<Fixture> f;
 
+    // A fresh run: one per test, so that no learner outlives the windows it plays.
     Learner start()
     {
+        if (f)
+            qFatal("a second run in one test would leave the first run's learner on destroyed windows");
         f = std::make_unique<Fixture>();
-        keld::StartQuiz(*f->windows);
-        keld::Form& quiz = f->quiz();
-        quiz.activateWindow();
-        [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(&quiz);
+        f->openQuiz();
         return Learner{*f};
     }
 
@@ -136,15 +135,18 @@ private slots:
         QVERIFY(!quiz.control(u"Text6")->isVisible());
     }
 
-    void championAndNothingAnswered()
+    void allRightIsChampion()
     {
         Learner learner = start();
         play(learner, 80);
         QCOMPARE(text(f->quiz(), "SOMME"), QStringLiteral("40"));
         QCOMPARE(f->quiz().get<QLabel>(u"Label11")->text(), QStringLiteral("VOUS ETES UN CHAMPION"));
         QVERIFY(f->quiz().control(u"Label11")->isVisible());
+    }
 
-        // No answer at all: every list left at its placeholder, every box empty.
+    // No answer at all: every list left at its placeholder, every box empty.
+    void nothingAnswered()
+    {
         Learner blank = start();
         for (int p = 1; p <= keld::kPageCount; ++p) {
             blank.validate();
@@ -293,19 +295,27 @@ private slots:
     }
 
     // Every item of a set other than the row's own is marked "NON".
+    void everyWrongItemOfTheSet_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("wrong");  // how far past the right item each pick lies in the list
+        for (int page : {1, 5}) {
+            for (int wrong = 1; wrong < 8; ++wrong)
+                QTest::addRow("page %d, item +%d", page, wrong) << page << wrong;
+        }
+    }
+
     void everyWrongItemOfTheSet()
     {
-        for (int page : {1, 5}) {
-            for (int wrong = 1; wrong < 8; ++wrong) {
-                Learner learner = openPage(page);
-                for (int row = 1; row <= 4; ++row)
-                    learner.pickRole(row, (learner.expectedItem(row) + wrong) % 8);
-                learner.validate();
-                for (int row = 1; row <= 4; ++row)
-                    QCOMPARE(roleMark(f->quiz(), row), QStringLiteral("NON"));
-                QCOMPARE(text(f->quiz(), "SOMME"), QStringLiteral("0"));
-            }
-        }
+        QFETCH(int, page);
+        QFETCH(int, wrong);
+        Learner learner = openPage(page);
+        for (int row = 1; row <= 4; ++row)
+            learner.pickRole(row, (learner.expectedItem(row) + wrong) % 8);
+        learner.validate();
+        for (int row = 1; row <= 4; ++row)
+            QCOMPARE(roleMark(f->quiz(), row), QStringLiteral("NON"));
+        QCOMPARE(text(f->quiz(), "SOMME"), QStringLiteral("0"));
     }
 
     void validatedPage()

@@ -3,7 +3,6 @@
 
 #include "window_checks.h"
 
-#include "companions/instructions_window.h"
 #include "quiz/page_check.h"
 #include "quiz/page_switch.h"
 #include "quiz/page_table.h"
@@ -14,15 +13,18 @@ using namespace keld::test;
 namespace {
 
 const QColor kYellow(0xFF, 0xFF, 0x00);
+const QSize kIcon(32, 32);
 
-Form& openQuiz(Fixture& f)
-{
-    StartQuiz(*f.windows);
-    Form& quiz = f.quiz();
-    if (!QTest::qWaitForWindowExposed(&quiz))
-        qFatal("the quiz window never showed");
-    return quiz;
-}
+const ControlRow kControls[] = {
+    {.name = "Command2", .twips = {3120, 1440, 1335, 495}, .text = "NON", .back = QColor(0x40, 0x00, 0x00),
+     .focus = true},
+    {.name = "Command1", .twips = {240, 1440, 1335, 495}, .text = "OUI", .focus = true},
+    {.name = "Image3", .twips = {2160, 1920, 480, 480}, .picture = kIcon},
+    {.name = "Image2", .twips = {720, 840, 480, 480}, .picture = kIcon},
+    {.name = "Image1", .twips = {3600, 840, 480, 480}, .picture = kIcon},
+    {.name = "Label1", .twips = {1320, 360, 2655, 255}, .text = "Voulez vous quitter le questionnaire?",
+     .back = kYellow},
+};
 
 // Answers page `n` half right: the names of slots 1 and 3 and the roles of
 // rows 1 and 2 as expected, the others wrong, so that marks of both kinds show.
@@ -90,28 +92,11 @@ private slots:
     void window()
     {
         Fixture f;
-        checkWindow(f.windows->quitConfirm(), QStringLiteral("AUREVOIR"), {3150, 3120, 4860, 2550}, kYellow);
+        checkWindow(f.windows->quitConfirm(), QStringLiteral("AUREVOIR"), {3150, 3120, 4860, 2550}, kYellow,
+                    kControls);
     }
 
-    void layout_data()
-    {
-        addLayoutColumns();
-        const QColor none;
-        const QSize noPicture;
-        const QSize icon(32, 32);
-        QTest::newRow("Command2") << "Command2" << QRect(3120, 1440, 1335, 495) << "NON" << QString() << 0.0
-                                  << false << none << QColor(0x40, 0x00, 0x00) << true << true << true << noPicture;
-        QTest::newRow("Command1") << "Command1" << QRect(240, 1440, 1335, 495) << "OUI" << QString() << 0.0
-                                  << false << none << none << true << true << true << noPicture;
-        QTest::newRow("Image3") << "Image3" << QRect(2160, 1920, 480, 480) << QString() << QString() << 0.0
-                                << false << none << none << true << true << false << icon;
-        QTest::newRow("Image2") << "Image2" << QRect(720, 840, 480, 480) << QString() << QString() << 0.0
-                                << false << none << none << true << true << false << icon;
-        QTest::newRow("Image1") << "Image1" << QRect(3600, 840, 480, 480) << QString() << QString() << 0.0
-                                << false << none << none << true << true << false << icon;
-        QTest::newRow("Label1") << "Label1" << QRect(1320, 360, 2655, 255) << "Voulez vous quitter le questionnaire?"
-                                << QString() << 0.0 << false << none << kYellow << true << true << false << noPicture;
-    }
+    void layout_data() { addLayoutRows(kControls); }
 
     void layout()
     {
@@ -148,7 +133,7 @@ private slots:
         QFETCH(bool, turned);
         QFETCH(bool, restored);
         Fixture f;
-        Form& quiz = openQuiz(f);
+        Form& quiz = f.openQuiz();
         play(f, checked);
         if (turned) {
             ShowNextPage(quiz, checked);
@@ -186,7 +171,7 @@ private slots:
     void sameConfirmationComesBack()
     {
         Fixture f;
-        openQuiz(f);
+        f.openQuiz();
         clickQuitter(f);
         Form& confirm = confirmShown(f);
         const QRect moved(400, 300, 500, 260);
@@ -216,7 +201,7 @@ private slots:
         QFETCH(int, checked);
         QFETCH(bool, information);
         Fixture f;
-        openQuiz(f);
+        f.openQuiz();
         play(f, checked);
         if (information)
             clickOn(f.quizControl(u"Command6"));
@@ -234,7 +219,7 @@ private slots:
     void titleBarCloseIsNon()
     {
         Fixture f;
-        Form& quiz = openQuiz(f);
+        Form& quiz = f.openQuiz();
         play(f, 1);
         const QStringList before = snapshot(quiz);
         clickQuitter(f);
@@ -271,7 +256,7 @@ private slots:
         QFETCH(QStringList, keys);
         QFETCH(QString, pressed);
         Fixture f;
-        Form& quiz = openQuiz(f);
+        Form& quiz = f.openQuiz();
         clickQuitter(f);
         Form& confirm = confirmShown(f);
         QCOMPARE(confirm.focusWidget(), confirm.control(u"Command1"));
@@ -293,7 +278,7 @@ private slots:
     {
         QFETCH(QString, target);
         Fixture f;
-        Form& quiz = openQuiz(f);
+        Form& quiz = f.openQuiz();
         clickQuitter(f);
         Form& confirm = confirmShown(f);
         if (target == u"ground")
@@ -334,7 +319,7 @@ private slots:
         QFETCH(bool, information);
         QFETCH(int, ends);
         Fixture f;
-        openQuiz(f);
+        f.openQuiz();
         for (const QString& step : steps) {
             if (step == u"information")
                 clickOn(f.quizControl(u"Command6"));

@@ -2,52 +2,17 @@
 // creation, which control lies above which where they overlap, the pictures,
 // the role lists, and the window as the learner first meets it on page 1.
 
-#include "fixture.h"
-#include "forms/fonts.h"
+#include "window_checks.h"
+
 #include "quiz/page_table.h"
 
-#include <QDir>
 #include <QGroupBox>
 #include <QImage>
 
-
 using keld::Form;
-using keld::test::Fixture;
+using namespace keld::test;
 
 namespace {
-
-QRect twipsRect(int x, int y, int w, int h)
-{
-    return {x / 15, y / 15, w / 15, h / 15};
-}
-
-QPoint twipsPoint(int x, int y)
-{
-    return {x / 15, y / 15};
-}
-
-// The named control a widget belongs to: itself, or the control that owns it
-// (an editable list's edit field belongs to its list).
-QWidget* owningControl(const Form& form, QWidget* w)
-{
-    for (; w && w != &form; w = w->parentWidget()) {
-        if (!w->objectName().isEmpty() && form.control(w->objectName()) == w)
-            return w;
-    }
-    return nullptr;
-}
-
-QString controlNameAt(const Form& form, QPoint at)
-{
-    QWidget* w = owningControl(form, form.childAt(at));
-    return w ? w->objectName() : QString();
-}
-
-QString focusedControl(const Form& form)
-{
-    QWidget* w = owningControl(form, QApplication::focusWidget());
-    return w ? w->objectName() : QString();
-}
 
 const QString kLabel = QStringLiteral("keld::ClickableLabel");
 const QString kTextBox = QStringLiteral("QLineEdit");
@@ -129,48 +94,153 @@ Expected gradeRow(const char* name, const QString& caption, int x, int w, int h)
             .fore = QColor(0xC0, 0xFF, 0xFF), .back = kMagenta, .visible = false};
 }
 
-// The palette roles a kind of control paints its text and background with.
-std::pair<QPalette::ColorRole, QPalette::ColorRole> colourRoles(const QString& cls)
+// The window's 121 controls, topmost first, in twips.
+const std::vector<Expected>& quizControls()
 {
-    if (cls == kTextBox || cls == kList)
-        return {QPalette::Text, QPalette::Base};
-    if (cls == kButton)
-        return {QPalette::ButtonText, QPalette::Button};
-    return {QPalette::WindowText, QPalette::Window};
-}
+    static const std::vector<Expected> rows{
+        portraitRow("Portrait1_1", 1200, 600, 2220, 2655),
+        portraitRow("Portrait1_2", 3720, 600, 2565, 2655),
+        portraitRow("Portrait1_3", 6600, 600, 2220, 2655),
+        portraitRow("Portrait1_4", 9120, 600, 2505, 2655),
+        portraitRow("Portrait2_1", 1320, 600, 2040, 2655),
+        portraitRow("Portrait2_2", 3960, 600, 2025, 2655),
+        portraitRow("Portrait2_3", 6480, 600, 2475, 2655),
+        portraitRow("Portrait2_4", 9120, 600, 2070, 2655),
+        portraitRow("Portrait3_1", 960, 360, 2460, 2655),
+        portraitRow("Portrait3_2", 3720, 360, 2655, 3405),
+        portraitRow("Portrait3_3", 6600, 720, 2055, 2655),
+        portraitRow("Portrait3_4", 9240, 480, 2100, 2655),
+        portraitRow("Portrait4_1", 840, 360, 2565, 2655),
+        portraitRow("Portrait4_2", 3600, 600, 2655, 2640),
+        portraitRow("Portrait4_3", 6480, 720, 2205, 2655),
+        portraitRow("Portrait4_4", 9000, 840, 2655, 2280),
+        portraitRow("Portrait5_1", 1080, 360, 2565, 2655),
+        portraitRow("Portrait5_2", 3600, 360, 2640, 2655),
+        portraitRow("Portrait5_3", 6480, 600, 1980, 2655),
+        portraitRow("Portrait5_4", 9240, 360, 1875, 2655),
+        portraitRow("Portrait6_1", 1320, 600, 2100, 2655),
+        portraitRow("Portrait6_2", 3840, 480, 2370, 2655),
+        portraitRow("Portrait6_3", 6360, 480, 2460, 2655),
+        portraitRow("Portrait6_4", 9120, 600, 2310, 2655),
+        portraitRow("Portrait7_1", 1320, 480, 1965, 2655),
+        portraitRow("Portrait7_2", 3840, 480, 2415, 2655),
+        portraitRow("Portrait7_3", 6360, 360, 2655, 2475),
+        portraitRow("Portrait7_4", 9240, 600, 2145, 2655),
+        portraitRow("Portrait8_1", 840, 1080, 2655, 1770),
+        portraitRow("Portrait8_2", 4080, 480, 1725, 2655),
+        portraitRow("Portrait8_3", 7320, 600, 1365, 2655),
+        portraitRow("Portrait8_4", 9120, 720, 2655, 2550),
+        portraitRow("Portrait9_1", 960, 480, 2535, 2655),
+        portraitRow("Portrait9_2", 3840, 600, 2100, 2655),
+        portraitRow("Portrait9_3", 6480, 600, 2295, 2655),
+        portraitRow("Portrait9_4", 9120, 720, 2310, 2655),
+        portraitRow("Portrait10_1", 840, 480, 2580, 2655),
+        portraitRow("Portrait10_2", 3600, 600, 2535, 2655),
+        portraitRow("Portrait10_3", 6600, 600, 2385, 2655),
+        portraitRow("Portrait10_4", 9240, 600, 2385, 2655),
 
-QString shownText(QWidget* w)
-{
-    if (auto* label = qobject_cast<QLabel*>(w))
-        return label->text();
-    if (auto* box = qobject_cast<QLineEdit*>(w))
-        return box->text();
-    if (auto* list = qobject_cast<QComboBox*>(w))
-        return list->currentText();
-    if (auto* button = qobject_cast<QPushButton*>(w))
-        return button->text();
-    if (auto* frame = qobject_cast<QGroupBox*>(w))
-        return frame->title();
-    return {};
-}
+        numberRow("Label21", "1", 1680, 120),
+        numberRow("Label22", "2", 4920, 120),
+        numberRow("Label23", "3", 7560, 120),
+        numberRow("Label24", "4", 10080, 120),
+        numberRow("Label25", "1", 7800, 5160),
+        numberRow("Label26", "2", 7800, 5640),
+        numberRow("Label27", "3", 7800, 6120),
+        numberRow("Label28", "4", 7800, 6600),
 
-// Shows the window and makes it the active one, so that keys reach it.
-void activate(Form& form)
-{
-    form.show();
-    QApplication::setActiveWindow(&form);
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-}
+        {.name = "Frame2", .cls = kFrame, .x = 600, .y = 3600, .w = 10935, .h = 1215,
+         .text = QStringLiteral("REPONSE"), .back = QColor(0x80, 0x80, 0xFF)},
+        nameBoxRow("Text1", "Frame2", 360, 360),
+        nameBoxRow("Text3", "Frame2", 3360, 360),
+        nameBoxRow("Text4", "Frame2", 6240, 360),
+        nameBoxRow("Text5", "Form1", 9360, 3960),
 
-// The quiz as the learner opens it, with the instructions' start button.
-void startQuiz(Fixture& f)
-{
-    Form& instructions = f.windows->instructions();
-    activate(instructions);
-    keld::test::click(instructions.get<QPushButton>(u"Command6"));
-    QVERIFY(f.windows->quizIfMade());
-    QApplication::setActiveWindow(&f.quiz());
-    QVERIFY(QTest::qWaitForWindowActive(&f.quiz()));
+        roleListRow("Combo1", 5160),
+        roleListRow("Combo2", 5160),
+        roleListRow("Combo3", 5160),
+        roleListRow("Combo4", 5160),
+        roleListRow("Combo5", 5160),
+        roleListRow("Combo10", 5640),
+        roleListRow("Combo9", 5640),
+        roleListRow("Combo8", 5640),
+        roleListRow("Combo7", 5640),
+        roleListRow("Combo6", 5640),
+        roleListRow("Combo15", 6120),
+        roleListRow("Combo14", 6120),
+        roleListRow("Combo13", 6120),
+        roleListRow("Combo12", 6120),
+        roleListRow("Combo11", 6120),
+        roleListRow("Combo20", 6600),
+        roleListRow("Combo19", 6600),
+        roleListRow("Combo18", 6600),
+        roleListRow("Combo17", 6600),
+        roleListRow("Combo16", 6600),
+
+        markRow("Label1", "OK", 1680, 4920),
+        markRow("Label2", "NON", 1680, 4920),
+        markRow("Label3", "OK", 4800, 4920),
+        markRow("Label4", "NON", 4800, 4920),
+        markRow("Label5", "OK", 7320, 4920),
+        markRow("Label6", "NON", 7320, 4920),
+        markRow("Label7", "OK", 10080, 4920),
+        markRow("Label8", "NON", 10080, 4920),
+        markRow("Label13", "OK", 8280, 5160),
+        markRow("Label14", "NON", 8280, 5160),
+        markRow("Label15", "OK", 8280, 5640),
+        markRow("Label16", "NON", 8280, 5640),
+        markRow("Label17", "OK", 8280, 6120),
+        markRow("Label18", "NON", 8280, 6120),
+        markRow("Label19", "OK", 8280, 6600),
+        markRow("Label20", "NON", 8280, 6600),
+
+        validateRow("Command1", true),
+        validateRow("Command2", false),
+        validateRow("Command3", false),
+        validateRow("Command4", false),
+        validateRow("Command5", false),
+        validateRow("Command7", false),
+        validateRow("Command8", false),
+        validateRow("Command9", false),
+        validateRow("Command10", false),
+        validateRow("Command11", false),
+
+        nextPageRow("Image1"),
+        nextPageRow("Image3"),
+        nextPageRow("Image4"),
+        nextPageRow("Image5"),
+        nextPageRow("Image6"),
+        nextPageRow("Image7"),
+        nextPageRow("Image8"),
+        nextPageRow("Image9"),
+        nextPageRow("Image10"),
+
+        {.name = "Text6", .cls = kTextBox, .x = 4680, .y = 7080, .w = 1935, .h = 375,
+         .text = QStringLiteral("question suivante"), .back = kMagenta, .family = QStringLiteral("MS Sans Serif"),
+         .points = 12, .bold = false, .framed = false, .visible = false},
+
+        {.name = "Frame3", .cls = kFrame, .x = 9000, .y = 5280, .w = 2535, .h = 1215,
+         .text = QStringLiteral("POINT")},
+        {.name = "SOMME", .cls = kTextBox, .parent = "Frame3", .x = 240, .y = 360, .w = 615, .h = 375,
+         .text = QStringLiteral("0"), .framed = true, .enabled = false},
+        {.name = "Text7", .cls = kTextBox, .x = 10080, .y = 5640, .w = 495, .h = 375,
+         .text = QStringLiteral("sur"), .back = QColor(0xC0, 0xC0, 0xC0), .framed = false},
+        {.name = "somme2", .cls = kTextBox, .parent = "Frame3", .x = 1560, .y = 360, .w = 615, .h = 375,
+         .text = QStringLiteral("0"), .framed = true, .enabled = false},
+
+        {.name = "Command6", .cls = kButton, .x = 10920, .y = 7560, .w = 975, .h = 495,
+         .text = QStringLiteral("information")},
+        {.name = "Label31", .cls = kLabel, .x = 7800, .y = 7440, .w = 1335, .h = 375,
+         .text = QStringLiteral(" QUITTER"), .fore = QColor(0xFF, 0x00, 0x00), .back = kYellow,
+         .family = QStringLiteral("Perpetua Titling MT"), .points = 12, .bold = true, .framed = true},
+
+        gradeRow("Label9", QStringLiteral("Très insuffisant"), 9600, 1215, 255),
+        gradeRow("Label10", QStringLiteral("pas brillant du tout"), 9360, 1575, 375),
+        gradeRow("Label12", QStringLiteral("pas mal"), 9840, 735, 255),
+        gradeRow("Label29", QStringLiteral("BIEN"), 9480, 975, 375),
+        gradeRow("Label30", QStringLiteral("TRES BIEN"), 9600, 1095, 255),
+        gradeRow("Label11", QStringLiteral("VOUS ETES UN CHAMPION"), 9120, 2175, 375),
+    };
+    return rows;
 }
 
 }  // namespace
@@ -194,6 +264,8 @@ private slots:
     void picturesAtTheirOwnSize();
     void roleLists_data();
     void roleLists();
+    void enterAddsNothingToARoleList_data();
+    void enterAddsNothingToARoleList();
     void focusChainFollowsTabIndex();
     void startOpensPageOne();
     void tabCyclesPageOne();
@@ -202,8 +274,6 @@ private slots:
     void scoreBoxesTakeNothing();
     void labelsFramesAndPicturesTakeNoFocus_data();
     void labelsFramesAndPicturesTakeNoFocus();
-    void textFitsItsBox_data();
-    void textFitsItsBox();
     void paintedColours_data();
     void paintedColours();
 };
@@ -225,147 +295,8 @@ void QuizLayoutTest::everyControlAtCreation_data()
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<bool>("picture");
 
-    addRow(portraitRow("Portrait1_1", 1200, 600, 2220, 2655));
-    addRow(portraitRow("Portrait1_2", 3720, 600, 2565, 2655));
-    addRow(portraitRow("Portrait1_3", 6600, 600, 2220, 2655));
-    addRow(portraitRow("Portrait1_4", 9120, 600, 2505, 2655));
-    addRow(portraitRow("Portrait2_1", 1320, 600, 2040, 2655));
-    addRow(portraitRow("Portrait2_2", 3960, 600, 2025, 2655));
-    addRow(portraitRow("Portrait2_3", 6480, 600, 2475, 2655));
-    addRow(portraitRow("Portrait2_4", 9120, 600, 2070, 2655));
-    addRow(portraitRow("Portrait3_1", 960, 360, 2460, 2655));
-    addRow(portraitRow("Portrait3_2", 3720, 360, 2655, 3405));
-    addRow(portraitRow("Portrait3_3", 6600, 720, 2055, 2655));
-    addRow(portraitRow("Portrait3_4", 9240, 480, 2100, 2655));
-    addRow(portraitRow("Portrait4_1", 840, 360, 2565, 2655));
-    addRow(portraitRow("Portrait4_2", 3600, 600, 2655, 2640));
-    addRow(portraitRow("Portrait4_3", 6480, 720, 2205, 2655));
-    addRow(portraitRow("Portrait4_4", 9000, 840, 2655, 2280));
-    addRow(portraitRow("Portrait5_1", 1080, 360, 2565, 2655));
-    addRow(portraitRow("Portrait5_2", 3600, 360, 2640, 2655));
-    addRow(portraitRow("Portrait5_3", 6480, 600, 1980, 2655));
-    addRow(portraitRow("Portrait5_4", 9240, 360, 1875, 2655));
-    addRow(portraitRow("Portrait6_1", 1320, 600, 2100, 2655));
-    addRow(portraitRow("Portrait6_2", 3840, 480, 2370, 2655));
-    addRow(portraitRow("Portrait6_3", 6360, 480, 2460, 2655));
-    addRow(portraitRow("Portrait6_4", 9120, 600, 2310, 2655));
-    addRow(portraitRow("Portrait7_1", 1320, 480, 1965, 2655));
-    addRow(portraitRow("Portrait7_2", 3840, 480, 2415, 2655));
-    addRow(portraitRow("Portrait7_3", 6360, 360, 2655, 2475));
-    addRow(portraitRow("Portrait7_4", 9240, 600, 2145, 2655));
-    addRow(portraitRow("Portrait8_1", 840, 1080, 2655, 1770));
-    addRow(portraitRow("Portrait8_2", 4080, 480, 1725, 2655));
-    addRow(portraitRow("Portrait8_3", 7320, 600, 1365, 2655));
-    addRow(portraitRow("Portrait8_4", 9120, 720, 2655, 2550));
-    addRow(portraitRow("Portrait9_1", 960, 480, 2535, 2655));
-    addRow(portraitRow("Portrait9_2", 3840, 600, 2100, 2655));
-    addRow(portraitRow("Portrait9_3", 6480, 600, 2295, 2655));
-    addRow(portraitRow("Portrait9_4", 9120, 720, 2310, 2655));
-    addRow(portraitRow("Portrait10_1", 840, 480, 2580, 2655));
-    addRow(portraitRow("Portrait10_2", 3600, 600, 2535, 2655));
-    addRow(portraitRow("Portrait10_3", 6600, 600, 2385, 2655));
-    addRow(portraitRow("Portrait10_4", 9240, 600, 2385, 2655));
-
-    addRow(numberRow("Label21", "1", 1680, 120));
-    addRow(numberRow("Label22", "2", 4920, 120));
-    addRow(numberRow("Label23", "3", 7560, 120));
-    addRow(numberRow("Label24", "4", 10080, 120));
-    addRow(numberRow("Label25", "1", 7800, 5160));
-    addRow(numberRow("Label26", "2", 7800, 5640));
-    addRow(numberRow("Label27", "3", 7800, 6120));
-    addRow(numberRow("Label28", "4", 7800, 6600));
-
-    addRow({.name = "Frame2", .cls = kFrame, .x = 600, .y = 3600, .w = 10935, .h = 1215,
-            .text = QStringLiteral("REPONSE"), .back = QColor(0x80, 0x80, 0xFF)});
-    addRow(nameBoxRow("Text1", "Frame2", 360, 360));
-    addRow(nameBoxRow("Text3", "Frame2", 3360, 360));
-    addRow(nameBoxRow("Text4", "Frame2", 6240, 360));
-    addRow(nameBoxRow("Text5", "Form1", 9360, 3960));
-
-    addRow(roleListRow("Combo1", 5160));
-    addRow(roleListRow("Combo2", 5160));
-    addRow(roleListRow("Combo3", 5160));
-    addRow(roleListRow("Combo4", 5160));
-    addRow(roleListRow("Combo5", 5160));
-    addRow(roleListRow("Combo10", 5640));
-    addRow(roleListRow("Combo9", 5640));
-    addRow(roleListRow("Combo8", 5640));
-    addRow(roleListRow("Combo7", 5640));
-    addRow(roleListRow("Combo6", 5640));
-    addRow(roleListRow("Combo15", 6120));
-    addRow(roleListRow("Combo14", 6120));
-    addRow(roleListRow("Combo13", 6120));
-    addRow(roleListRow("Combo12", 6120));
-    addRow(roleListRow("Combo11", 6120));
-    addRow(roleListRow("Combo20", 6600));
-    addRow(roleListRow("Combo19", 6600));
-    addRow(roleListRow("Combo18", 6600));
-    addRow(roleListRow("Combo17", 6600));
-    addRow(roleListRow("Combo16", 6600));
-
-    addRow(markRow("Label1", "OK", 1680, 4920));
-    addRow(markRow("Label2", "NON", 1680, 4920));
-    addRow(markRow("Label3", "OK", 4800, 4920));
-    addRow(markRow("Label4", "NON", 4800, 4920));
-    addRow(markRow("Label5", "OK", 7320, 4920));
-    addRow(markRow("Label6", "NON", 7320, 4920));
-    addRow(markRow("Label7", "OK", 10080, 4920));
-    addRow(markRow("Label8", "NON", 10080, 4920));
-    addRow(markRow("Label13", "OK", 8280, 5160));
-    addRow(markRow("Label14", "NON", 8280, 5160));
-    addRow(markRow("Label15", "OK", 8280, 5640));
-    addRow(markRow("Label16", "NON", 8280, 5640));
-    addRow(markRow("Label17", "OK", 8280, 6120));
-    addRow(markRow("Label18", "NON", 8280, 6120));
-    addRow(markRow("Label19", "OK", 8280, 6600));
-    addRow(markRow("Label20", "NON", 8280, 6600));
-
-    addRow(validateRow("Command1", true));
-    addRow(validateRow("Command2", false));
-    addRow(validateRow("Command3", false));
-    addRow(validateRow("Command4", false));
-    addRow(validateRow("Command5", false));
-    addRow(validateRow("Command7", false));
-    addRow(validateRow("Command8", false));
-    addRow(validateRow("Command9", false));
-    addRow(validateRow("Command10", false));
-    addRow(validateRow("Command11", false));
-
-    addRow(nextPageRow("Image1"));
-    addRow(nextPageRow("Image3"));
-    addRow(nextPageRow("Image4"));
-    addRow(nextPageRow("Image5"));
-    addRow(nextPageRow("Image6"));
-    addRow(nextPageRow("Image7"));
-    addRow(nextPageRow("Image8"));
-    addRow(nextPageRow("Image9"));
-    addRow(nextPageRow("Image10"));
-
-    addRow({.name = "Text6", .cls = kTextBox, .x = 4680, .y = 7080, .w = 1935, .h = 375,
-            .text = QStringLiteral("question suivante"), .back = kMagenta, .family = QStringLiteral("MS Sans Serif"),
-            .points = 12, .bold = false, .framed = false, .visible = false});
-
-    addRow({.name = "Frame3", .cls = kFrame, .x = 9000, .y = 5280, .w = 2535, .h = 1215,
-            .text = QStringLiteral("POINT")});
-    addRow({.name = "SOMME", .cls = kTextBox, .parent = "Frame3", .x = 240, .y = 360, .w = 615, .h = 375,
-            .text = QStringLiteral("0"), .framed = true, .enabled = false});
-    addRow({.name = "Text7", .cls = kTextBox, .x = 10080, .y = 5640, .w = 495, .h = 375,
-            .text = QStringLiteral("sur"), .back = QColor(0xC0, 0xC0, 0xC0), .framed = false});
-    addRow({.name = "somme2", .cls = kTextBox, .parent = "Frame3", .x = 1560, .y = 360, .w = 615, .h = 375,
-            .text = QStringLiteral("0"), .framed = true, .enabled = false});
-
-    addRow({.name = "Command6", .cls = kButton, .x = 10920, .y = 7560, .w = 975, .h = 495,
-            .text = QStringLiteral("information")});
-    addRow({.name = "Label31", .cls = kLabel, .x = 7800, .y = 7440, .w = 1335, .h = 375,
-            .text = QStringLiteral(" QUITTER"), .fore = QColor(0xFF, 0x00, 0x00), .back = kYellow,
-            .family = QStringLiteral("Perpetua Titling MT"), .points = 12, .bold = true, .framed = true});
-
-    addRow(gradeRow("Label9", QStringLiteral("Très insuffisant"), 9600, 1215, 255));
-    addRow(gradeRow("Label10", QStringLiteral("pas brillant du tout"), 9360, 1575, 375));
-    addRow(gradeRow("Label12", QStringLiteral("pas mal"), 9840, 735, 255));
-    addRow(gradeRow("Label29", QStringLiteral("BIEN"), 9480, 975, 375));
-    addRow(gradeRow("Label30", QStringLiteral("TRES BIEN"), 9600, 1095, 255));
-    addRow(gradeRow("Label11", QStringLiteral("VOUS ETES UN CHAMPION"), 9120, 2175, 375));
+    for (const Expected& e : quizControls())
+        addRow(e);
 }
 
 void QuizLayoutTest::everyControlAtCreation()
@@ -402,7 +333,7 @@ void QuizLayoutTest::everyControlAtCreation()
         QCOMPARE(view->frameShape(), QFrame::NoFrame);
     }
 
-    const auto [foreRole, backRole] = colourRoles(cls);
+    const auto [backRole, foreRole] = colourRoles(w);
     const QPalette standard = QApplication::palette(w);
     QCOMPARE(w->palette().color(QPalette::Active, foreRole), fore.isValid() ? fore : standard.color(QPalette::Active, foreRole));
     if (back.isValid()) {
@@ -443,15 +374,11 @@ void QuizLayoutTest::everyControlAtCreation()
 // Nothing beyond the 121 controls: a stray control would cover others.
 void QuizLayoutTest::noOtherControls()
 {
-    Form& quiz = f->quiz();
-    QStringList named;
-    for (QWidget* w : quiz.findChildren<QWidget*>()) {
-        if (owningControl(quiz, w) == w)
-            named << w->objectName();
-    }
-    QCOMPARE(named.size(), 121);
-    named.removeDuplicates();
-    QCOMPARE(named.size(), 121);
+    QStringList table;
+    for (const Expected& e : quizControls())
+        table << QString::fromLatin1(e.name);
+    QCOMPARE(table.size(), 121);
+    checkOnlyTableControls(f->quiz(), table);
 }
 
 void QuizLayoutTest::window()
@@ -675,6 +602,55 @@ void QuizLayoutTest::roleLists()
     QVERIFY(list->isEditable());
 }
 
+// Enter in a list's edit field neither adds what was typed to the list nor
+// replaces an item with it, nor checks the page: the typing stays in the field.
+void QuizLayoutTest::enterAddsNothingToARoleList_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("typed");  // empty: the placeholder left as it is
+    QTest::addColumn<QString>("key");
+    const QString ownRole = QStringLiteral("Roi de France en 1789");
+    const QString firstItem = QStringLiteral(
+        "Président de la république française de 1913 à 1920 restaure la confiance de la monnaie en 1926-1928");
+    QTest::newRow("own words, Enter") << "Combo1" << ownRole << "Enter";
+    QTest::newRow("own words, keypad Enter") << "Combo10" << ownRole << "KeypadEnter";
+    QTest::newRow("an item's words, Enter") << "Combo15" << firstItem << "Enter";
+    QTest::newRow("an item's words, keypad Enter") << "Combo20" << firstItem << "KeypadEnter";
+    QTest::newRow("placeholder, Enter") << "Combo1" << "" << "Enter";
+    QTest::newRow("placeholder, keypad Enter") << "Combo20" << "" << "KeypadEnter";
+}
+
+void QuizLayoutTest::enterAddsNothingToARoleList()
+{
+    QFETCH(QString, list);
+    QFETCH(QString, typed);
+    QFETCH(QString, key);
+    Form& quiz = f->openQuiz();
+    auto* role = f->quizControl<QComboBox>(list);
+    QStringList items;
+    for (int i = 0; i < role->count(); ++i)
+        items << role->itemText(i);
+    QCOMPARE(items.size(), 8);
+
+    click(role->lineEdit());
+    if (!typed.isEmpty()) {
+        press(&quiz, Qt::Key_A, Qt::ControlModifier);
+        typeText(role->lineEdit(), typed);
+    }
+    const QString shown = typed.isEmpty() ? QStringLiteral("FONCTION") : typed;
+    QCOMPARE(role->lineEdit()->text(), shown);
+    pressNamed(&quiz, key);
+
+    QStringList after;
+    for (int i = 0; i < role->count(); ++i)
+        after << role->itemText(i);
+    QCOMPARE(after, items);
+    QCOMPARE(role->lineEdit()->text(), shown);
+    QCOMPARE(role->currentText(), shown);
+    QCOMPARE(focusedControl(quiz), list);
+    QVERIFY(f->quizControl(u"Command1")->isEnabled());
+}
+
 // Every control that can take the focus, in tab index order.
 void QuizLayoutTest::focusChainFollowsTabIndex()
 {
@@ -701,8 +677,7 @@ void QuizLayoutTest::focusChainFollowsTabIndex()
 
 void QuizLayoutTest::startOpensPageOne()
 {
-    startQuiz(*f);
-    Form& quiz = f->quiz();
+    Form& quiz = f->openQuiz();
     QVERIFY(!f->windows->instructions().isVisible());
     QVERIFY(quiz.isVisible());
     QVERIFY(quiz.isMaximized());
@@ -732,8 +707,7 @@ void QuizLayoutTest::startOpensPageOne()
 
 void QuizLayoutTest::tabCyclesPageOne()
 {
-    startQuiz(*f);
-    Form& quiz = f->quiz();
+    Form& quiz = f->openQuiz();
     QTRY_COMPARE(focusedControl(quiz), QStringLiteral("Command1"));
     const QStringList expected{"Text4", "Command6", "Text1", "Text3", "Text5", "Combo1",
                                "Text7", "Combo10", "Combo15", "Combo20", "Command1", "Text4"};
@@ -747,8 +721,7 @@ void QuizLayoutTest::tabCyclesPageOne()
 
 void QuizLayoutTest::shiftTabCyclesBack()
 {
-    startQuiz(*f);
-    Form& quiz = f->quiz();
+    Form& quiz = f->openQuiz();
     QTRY_COMPARE(focusedControl(quiz), QStringLiteral("Command1"));
     const QStringList expected{"Combo20", "Combo15", "Combo10", "Text7", "Combo1",  "Text5",
                                "Text3",   "Text1",   "Command6", "Text4", "Command1", "Combo20"};
@@ -764,8 +737,7 @@ void QuizLayoutTest::shiftTabCyclesBack()
 // types stays, and the shown "question suivante" joins the Tab cycle.
 void QuizLayoutTest::freeTextBoxesKeepTyping()
 {
-    startQuiz(*f);
-    Form& quiz = f->quiz();
+    Form& quiz = f->openQuiz();
     auto* sur = f->quizControl<QLineEdit>(u"Text7");
     auto* next = f->quizControl<QLineEdit>(u"Text6");
 
@@ -791,8 +763,7 @@ void QuizLayoutTest::freeTextBoxesKeepTyping()
 
 void QuizLayoutTest::scoreBoxesTakeNothing()
 {
-    startQuiz(*f);
-    Form& quiz = f->quiz();
+    Form& quiz = f->openQuiz();
     QTRY_COMPARE(focusedControl(quiz), QStringLiteral("Command1"));
     for (const char16_t* name : {u"SOMME", u"somme2"}) {
         auto* box = f->quizControl<QLineEdit>(name);
@@ -813,8 +784,7 @@ void QuizLayoutTest::labelsFramesAndPicturesTakeNoFocus_data()
 void QuizLayoutTest::labelsFramesAndPicturesTakeNoFocus()
 {
     QFETCH(QString, name);
-    startQuiz(*f);
-    Form& quiz = f->quiz();
+    Form& quiz = f->openQuiz();
     auto* text1 = f->quizControl<QLineEdit>(u"Text1");
     text1->setFocus();
     QCOMPARE(focusedControl(quiz), QStringLiteral("Text1"));
@@ -828,50 +798,7 @@ void QuizLayoutTest::labelsFramesAndPicturesTakeNoFocus()
     QVERIFY(quiz.isVisible());
 }
 
-// Every caption and fixed text is read whole in its fixed box, in whatever
-// font stands in for the one named: a mark that shows "NO" for "NON", or a
-// grade cut after its first line, misleads the learner.
-void QuizLayoutTest::textFitsItsBox_data()
-{
-    QTest::addColumn<QString>("name");
-    for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26,
-                  27, 28, 29, 30, 31}) {
-        const QString name = QStringLiteral("Label%1").arg(n);
-        QTest::newRow(qPrintable(name)) << name;
-    }
-    for (const char* name : {"Command1", "Command6", "Text6", "Text7", "SOMME", "somme2", "Frame2", "Frame3"})
-        QTest::newRow(name) << QString::fromLatin1(name);
-}
-
-void QuizLayoutTest::textFitsItsBox()
-{
-    QFETCH(QString, name);
-    QWidget* w = f->quiz().control(name);
-    const QString text = shownText(w);
-    const QFontMetrics metrics(w->font());
-    if (auto* label = qobject_cast<QLabel*>(w)) {
-        const QRect box = label->contentsRect();
-        const QRect needed = metrics.boundingRect(QRect(0, 0, box.width(), 10 * box.height()),
-                                                  Qt::AlignLeft | Qt::TextWordWrap, text);
-        QVERIFY2(needed.width() <= box.width() && needed.height() <= box.height(),
-                 qPrintable(QStringLiteral("\"%1\" needs %2 x %3 pixels in %4, has %5 x %6")
-                                .arg(text).arg(needed.width()).arg(needed.height())
-                                .arg(QFontInfo(w->font()).family()).arg(box.width()).arg(box.height())));
-    } else if (auto* frame = qobject_cast<QGroupBox*>(w)) {
-        QVERIFY(metrics.horizontalAdvance(text) < frame->width());
-    } else {
-        // Buttons and text boxes keep a pixel or two of frame and margin each side.
-        const int room = w->width() - 4;
-        QVERIFY2(metrics.horizontalAdvance(text) <= room,
-                 qPrintable(QStringLiteral("\"%1\" needs %2 pixels in %3, has %4")
-                                .arg(text).arg(metrics.horizontalAdvance(text))
-                                .arg(QFontInfo(w->font()).family()).arg(room)));
-        QVERIFY(metrics.height() <= w->height());
-    }
-}
-
-// What the learner sees on page 1, read back from the painted window; the
-// picture is left in the temporary directory to be looked at.
+// What the learner sees on page 1, read back from the painted window.
 void QuizLayoutTest::paintedColours_data()
 {
     QTest::addColumn<QPoint>("at");  // pixels on the window
@@ -893,10 +820,9 @@ void QuizLayoutTest::paintedColours()
     QFETCH(QPoint, at);
     QFETCH(QColor, colour);
 
-    startQuiz(*f);
-    Form& quiz = f->quiz();
+    Form& quiz = f->openQuiz();
     const QImage shot = quiz.grab().toImage();
-    shot.save(QDir::temp().filePath(QStringLiteral("quiz_page1.png")));
+    keepForLooking(quiz, QStringLiteral("quiz-page1"));
     if (colour.isValid()) {
         QCOMPARE(QColor(shot.pixel(at)), colour);
     } else {

@@ -1,23 +1,29 @@
 #pragma once
-// Shared by the tests of the small windows: one row of a control's look and
-// state as the learner meets it, and mouse and keyboard input delivered
-// through the window as the windowing system delivers it (so that a click
-// lands on whatever lies topmost at that spot, and a key on the focus).
+// Shared by the tests of the windows: one row of a control's look and state as
+// the learner meets it, which control lies at a spot or holds the focus, and
+// mouse and keyboard input delivered through the window as the windowing
+// system delivers it (so that a click lands on whatever lies topmost at that
+// spot, and a key on the focus).
 
 #include "fixture.h"
 #include "forms/fonts.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QDir>
+#include <QGroupBox>
 #include <QImage>
 #include <QWindow>
+
+#include <span>
 
 namespace keld::test {
 
 // Twips to pixels, worked out here rather than through the builder's helper.
 inline QRect twipsRect(int x, int y, int w, int h) { return {x / 15, y / 15, w / 15, h / 15}; }
+inline QPoint twipsPoint(int x, int y) { return {x / 15, y / 15}; }
 
-// What a control shows: caption, typed text or the list's text.
+// What a control shows: caption, typed text, the list's text or a frame's title.
 inline QString shownText(const QWidget* w)
 {
     if (auto* label = qobject_cast<const QLabel*>(w))
@@ -28,6 +34,8 @@ inline QString shownText(const QWidget* w)
         return box->text();
     if (auto* list = qobject_cast<const QComboBox*>(w))
         return list->currentText();
+    if (auto* frame = qobject_cast<const QGroupBox*>(w))
+        return frame->title();
     return {};
 }
 
@@ -39,6 +47,64 @@ inline std::pair<QPalette::ColorRole, QPalette::ColorRole> colourRoles(const QWi
     if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w))
         return {QPalette::Base, QPalette::Text};
     return {QPalette::Window, QPalette::WindowText};
+}
+
+// The control a widget is or belongs to: itself, or the nearest control that
+// holds it (a list's edit field belongs to its list, a box to its frame).
+inline QWidget* owningControl(const Form& form, QWidget* w)
+{
+    for (; w && w != &form; w = w->parentWidget()) {
+        if (!w->objectName().isEmpty() && form.control(w->objectName()) == w)
+            return w;
+    }
+    return nullptr;
+}
+
+inline QString controlNameAt(const Form& form, QPoint at)
+{
+    QWidget* w = owningControl(form, form.childAt(at));
+    return w ? w->objectName() : QString();
+}
+
+inline QString focusedControl(const Form& form)
+{
+    QWidget* w = owningControl(form, QApplication::focusWidget());
+    return w ? w->objectName() : QString();
+}
+
+// Every widget in the window is a control its table names, or one of the
+// parts Qt builds inside such a control (a list's edit field, view and
+// drop-down, a frame's contents): anything else would cover or crowd what the
+// learner is meant to see. Each control of the table is there once.
+inline void checkOnlyTableControls(const Form& form, QStringList table)
+{
+    QStringList found;
+    for (QWidget* w : form.findChildren<QWidget*>()) {
+        const QWidget* control = owningControl(form, w);
+        if (!control || !table.contains(control->objectName())) {
+            QFAIL(qPrintable(QStringLiteral("a %1 \"%2\" at %3,%4 %5x%6 in %7 belongs to no control of the table")
+                                 .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName())
+                                 .arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height())
+                                 .arg(w->parentWidget()->objectName())));
+        }
+        if (control == w)
+            found << w->objectName();
+    }
+    found.sort();
+    table.sort();
+    QCOMPARE(found, table);
+}
+
+// Where KELD_GRAB_DIR names a folder, the window or control as painted is left
+// there to be looked at, one picture per scale; ordinary runs write nothing.
+inline void keepForLooking(QWidget& w, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("KELD_GRAB_DIR");
+    if (folder.isEmpty())
+        return;
+    QVERIFY(QDir().mkpath(folder));
+    const QString file = QDir(folder).filePath(QStringLiteral("%1-x%2.png").arg(name).arg(w.devicePixelRatioF()));
+    QVERIFY2(w.grab().save(file), qPrintable(file));
 }
 
 // A left click at the middle of `w`, sent to its window at that spot.
@@ -87,21 +153,50 @@ inline void pressNamed(QWidget* window, const QString& name)
         QFAIL(qPrintable(QStringLiteral("unknown key ") + name));
 }
 
-// Columns of a layout table: one control per row.
-inline void addLayoutColumns()
+// One control of a window as its table gives it: place and size in twips,
+// text, font, colours and state at creation.
+struct ControlRow {
+    const char* name;
+    QRect twips;
+    QString text = {};
+    QString family = {};  // empty: the toolkit's default font
+    double points = 0;
+    bool bold = false;
+    QColor fore = {};     // invalid: the toolkit's colour
+    QColor back = {};     // invalid: the toolkit's colour
+    bool visible = true;
+    bool enabled = true;
+    bool focus = false;
+    QSize picture = {};   // invalid: no picture
+};
+
+// A layout table, one row per control, for checkLayoutRow.
+inline void addLayoutRows(std::span<const ControlRow> rows)
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("twips");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("family");  // empty: the toolkit's default font
+    QTest::addColumn<QString>("family");
     QTest::addColumn<double>("points");
     QTest::addColumn<bool>("bold");
-    QTest::addColumn<QColor>("fore");     // invalid: the toolkit's colour
-    QTest::addColumn<QColor>("back");     // invalid: the toolkit's colour
+    QTest::addColumn<QColor>("fore");
+    QTest::addColumn<QColor>("back");
     QTest::addColumn<bool>("visible");
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<bool>("focus");
-    QTest::addColumn<QSize>("picture");   // invalid: no picture
+    QTest::addColumn<QSize>("picture");
+    for (const ControlRow& r : rows) {
+        QTest::newRow(r.name) << QString::fromLatin1(r.name) << r.twips << r.text << r.family << r.points << r.bold
+                              << r.fore << r.back << r.visible << r.enabled << r.focus << r.picture;
+    }
+}
+
+inline QStringList controlNames(std::span<const ControlRow> rows)
+{
+    QStringList names;
+    for (const ControlRow& r : rows)
+        names << QString::fromLatin1(r.name);
+    return names;
 }
 
 // Checks the current row of a layout table against `form`, freshly built.
@@ -167,11 +262,16 @@ inline void checkLayoutRow(const Form& form)
     }
 }
 
-// Caption, ground, client area and icon of a freshly built window; then,
-// enlarged, the controls stay put and the ground fills the added area.
-inline void checkWindow(Form& form, const QString& caption, QRect twips, QColor ground)
+// Caption, ground, client area, icon and controls (those of its table and no
+// other) of a freshly built window; then, enlarged, the controls stay put and
+// the ground fills the added area.
+inline void checkWindow(Form& form, const QString& caption, QRect twips, QColor ground,
+                        std::span<const ControlRow> table)
 {
     QVERIFY(!form.isVisible());
+    checkOnlyTableControls(form, controlNames(table));
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(form.windowTitle(), caption);
     QCOMPARE(form.palette().color(QPalette::Window), ground);
     QVERIFY(form.autoFillBackground());
