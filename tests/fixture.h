@@ -2,8 +2,10 @@
 // Shared by the test programs: a fresh set of windows per test, whose "end
 // the program" is recorded instead of ending the test's event loop.
 
+#include "app/program.h"
 #include "app/windows.h"
-#include "forms/form_builder.h"
+#include "forms/utf8.h"
+#include "forms/widgets.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -32,11 +34,15 @@ inline void activate(QWidget& window)
         qFatal("window \"%s\" never became active", qPrintable(window.windowTitle()));
 }
 
+// The windows of one run, prepared as the program prepares them.
 struct Fixture {
     int endRequests = 0;
     std::unique_ptr<Windows> windows = std::make_unique<Windows>([this] { ++endRequests; });
 
-    Form& quiz() { return windows->quiz(); }
+    Fixture() { prepareApplication(*windows); }
+
+    QuizWindow& quiz() { return windows->quiz(); }
+    const QuizUi& ui() { return windows->quiz().ui(); }
 
     template <class T = QWidget>
     T* quizControl(QStringView name)
@@ -49,12 +55,12 @@ struct Fixture {
 
     // The quiz on page 1, opened as the learner opens it: the instructions'
     // start button clicked, and the quiz window then the one in use.
-    Form& openQuiz()
+    QuizWindow& openQuiz()
     {
-        Form& instructions = windows->instructions();
+        InstructionsWindow& instructions = windows->instructions();
         activate(instructions);
-        click(instructions.get<QPushButton>(u"Command6"));
-        Form* opened = windows->quizIfMade();
+        click(instructions.ui().start);
+        QuizWindow* opened = windows->quizIfMade();
         if (!opened || !opened->isVisible())
             qFatal("the start button opened no quiz window");
         activate(*opened);

@@ -1,6 +1,7 @@
 // The windows' named fonts on a machine that may not have them, and every
 // window's texts read whole in whatever fonts stand in, at scale 1 and 1.5.
 
+#include "app/program.h"
 #include "window_checks.h"
 
 #include <QApplication>
@@ -111,7 +112,7 @@ private slots:
     {
         QFETCH(QString, named);
         QFETCH(QStringList, acceptable);
-        const QString family = keld::installedFamily(named);
+        const QString family = keld::InstalledFonts().familyFor(named);
         if (QFontDatabase::hasFamily(named)) {
             QCOMPARE(family, named);
             return;
@@ -137,9 +138,10 @@ private slots:
 
     void interfaceFontIsSmall()
     {
-        keld::useWindowFonts();
+        keld::Windows windows([] {});
+        keld::prepareApplication(windows);
         const QFont font = QApplication::font();
-        QCOMPARE(font.family(), keld::installedFamily(u"MS Sans Serif"));
+        QCOMPARE(font.family(), keld::InstalledFonts().familyFor(u"MS Sans Serif"));
         QCOMPARE(font.pointSizeF(), 7.5);
         QVERIFY(!font.bold());
     }

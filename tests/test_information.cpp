@@ -151,7 +151,7 @@ private slots:
         QFETCH(bool, note);
         QFETCH(bool, date);
         Fixture f;
-        Form& quiz = f.openQuiz();
+        QuizWindow& quiz = f.openQuiz();
         for (const QString& step : steps) {
             act(f, step);
             if (step == u"show")
@@ -191,7 +191,7 @@ private slots:
     void secondClickBringsItBack()
     {
         Fixture f;
-        Form& quiz = f.openQuiz();
+        QuizWindow& quiz = f.openQuiz();
         clickInformation(f);
         Form& info = f.windows->information();
         QVERIFY(QTest::qWaitForWindowExposed(&info));
@@ -218,22 +218,21 @@ private slots:
     void quizStaysUsable()
     {
         Fixture f;
-        Form& quiz = f.openQuiz();
+        QuizWindow& quiz = f.openQuiz();
         clickInformation(f);
         Form& info = f.windows->information();
         act(f, QStringLiteral("programmeur"));
 
-        const Page& first = page(1);
-        QWidget* box = f.quizControl(toQString(kSlotControls[0].nameBox));
+        QWidget* box = quiz.ui().figureSlots[0].nameBox;
         clickOn(box);
-        type(&quiz, toQString(first.figures[0].firstForm));
-        clickOn(f.quizControl(toQString(first.validateButton)));
+        type(&quiz, QStringLiteral("LENINE"));
+        clickOn(quiz.ui().page(1).validate);
 
-        QCOMPARE(f.quizControl<QLineEdit>(u"somme2")->text(), QStringLiteral("4"));
-        QVERIFY(f.quizControl(toQString(kSlotControls[0].nameOk))->isVisible());
-        clickOn(f.quizControl(toQString(first.nextPagePicture)));
-        for (const Slot& figure : page(2).figures)
-            QVERIFY(f.quizControl(toQString(figure.portrait))->isVisible());
+        QCOMPARE(quiz.ui().pointsPlayed->text(), QStringLiteral("4"));
+        QVERIFY(quiz.ui().figureSlots[0].nameOk->isVisible());
+        clickOn(quiz.ui().page(1).nextPage);
+        for (const QLabel* portrait : quiz.ui().page(2).portraits)
+            QVERIFY(portrait->isVisible());
 
         QVERIFY(info.isVisible());
         QVERIFY(info.control(u"Image1")->isVisible());

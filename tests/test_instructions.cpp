@@ -149,7 +149,7 @@ private slots:
         Fixture f;
         Form& form = shown(f);
         if (how == u"click")
-            clickOn(form.control(u"Command6"));
+            clickOn(f.windows->instructions().ui().start);
         else
             pressNamed(&form, how);
 
@@ -161,28 +161,28 @@ private slots:
         QVERIFY(quiz->windowState() & Qt::WindowMaximized);
 
         for (int n = 1; n <= kPageCount; ++n) {
-            const Page& p = page(n);
-            for (const Slot& figure : p.figures)
-                QCOMPARE(!f.quizControl(toQString(figure.portrait))->isHidden(), n == 1);
-            if (n > 1 && p.roleSet != page(1).roleSet) {
-                for (std::string_view list : roleLists(p.roleSet))
-                    QVERIFY(f.quizControl(toQString(list))->isHidden());
+            const PageUi& p = f.ui().page(n);
+            for (const QLabel* portrait : p.portraits)
+                QCOMPARE(!portrait->isHidden(), n == 1);
+            if (n > 1 && p.roleLists != f.ui().page(1).roleLists) {
+                for (const QComboBox* list : p.roleLists)
+                    QVERIFY(list->isHidden());
             }
         }
-        for (std::string_view list : roleLists(page(1).roleSet)) {
-            auto* role = f.quizControl<QComboBox>(toQString(list));
+        const QuizUi& ui = f.ui();
+        for (QComboBox* role : ui.page(1).roleLists) {
             QVERIFY(role->isVisible());
             QVERIFY(role->isEnabled());
             QCOMPARE(role->currentText(), QStringLiteral("FONCTION"));
         }
-        QVERIFY(f.quizControl(toQString(page(1).validateButton))->isVisible());
-        for (const SlotControls& slot : kSlotControls) {
-            QVERIFY(f.quizControl<QLineEdit>(toQString(slot.nameBox))->text().isEmpty());
-            for (std::string_view mark : {slot.nameOk, slot.nameNon, slot.roleOk, slot.roleNon})
-                QVERIFY(!f.quizControl(toQString(mark))->isVisible());
+        QVERIFY(ui.page(1).validate->isVisible());
+        for (const SlotUi& slot : ui.figureSlots) {
+            QVERIFY(slot.nameBox->text().isEmpty());
+            for (const QLabel* mark : {slot.nameOk, slot.nameNon, slot.roleOk, slot.roleNon})
+                QVERIFY(!mark->isVisible());
         }
-        QCOMPARE(f.quizControl<QLineEdit>(u"SOMME")->text(), QStringLiteral("0"));
-        QCOMPARE(f.quizControl<QLineEdit>(u"somme2")->text(), QStringLiteral("0"));
+        QCOMPARE(ui.score->text(), QStringLiteral("0"));
+        QCOMPARE(ui.pointsPlayed->text(), QStringLiteral("0"));
         QCOMPARE(f.endRequests, 0);
     }
 
@@ -191,12 +191,12 @@ private slots:
     {
         Fixture f;
         Form& form = shown(f);
-        clickOn(form.control(u"Command6"));
-        Form& quiz = f.quiz();
-        clickOn(quiz.control(u"Command6"));  // "information"
+        clickOn(f.windows->instructions().ui().start);
+        QuizWindow& quiz = f.quiz();
+        clickOn(quiz.ui().information);
         f.windows->information().hide();
-        clickOn(quiz.control(u"Label31"));   // " QUITTER"
-        clickOn(f.windows->quitConfirm().control(u"Command2"));  // "NON"
+        clickOn(quiz.ui().quit);
+        clickOn(f.windows->quitConfirm().ui().no);
         QVERIFY(quiz.isVisible());
         QVERIFY(!form.isVisible());
     }

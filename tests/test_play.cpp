@@ -12,41 +12,38 @@ using keld::test::clickAtTwips;
 
 namespace {
 
-const std::array<const char*, 6> kGradeLabels{"Label9", "Label10", "Label12", "Label29", "Label30", "Label11"};
-
-QStringList visibleGrades(keld::Form& quiz)
+// The grade labels shown, by name.
+QStringList visibleGrades(keld::QuizWindow& quiz)
 {
     QStringList shown;
-    for (const char* name : kGradeLabels) {
-        if (quiz.control(QString::fromLatin1(name))->isVisible())
-            shown << QString::fromLatin1(name);
+    for (const QLabel* label : quiz.ui().grades) {
+        if (label->isVisible())
+            shown << label->objectName();
     }
     return shown;
 }
 
 // The mark of each pair that is shown, "OK" or "NON", or "" when neither or both are.
-QString mark(keld::Form& quiz, std::string_view ok, std::string_view non)
+QString mark(const QLabel* ok, const QLabel* non)
 {
-    const bool okShown = quiz.control(keld::toQString(ok))->isVisible();
-    const bool nonShown = quiz.control(keld::toQString(non))->isVisible();
-    if (okShown == nonShown)
+    if (ok->isVisible() == non->isVisible())
         return {};
-    return okShown ? QStringLiteral("OK") : QStringLiteral("NON");
+    return ok->isVisible() ? QStringLiteral("OK") : QStringLiteral("NON");
 }
 
-QString nameMark(keld::Form& quiz, int slot)
+QString nameMark(keld::QuizWindow& quiz, int slot)
 {
-    const auto& c = keld::kSlotControls[slot - 1];
-    return mark(quiz, c.nameOk, c.nameNon);
+    const keld::SlotUi& c = quiz.ui().figureSlots[slot - 1];
+    return mark(c.nameOk, c.nameNon);
 }
 
-QString roleMark(keld::Form& quiz, int row)
+QString roleMark(keld::QuizWindow& quiz, int row)
 {
-    const auto& c = keld::kSlotControls[row - 1];
-    return mark(quiz, c.roleOk, c.roleNon);
+    const keld::SlotUi& c = quiz.ui().figureSlots[row - 1];
+    return mark(c.roleOk, c.roleNon);
 }
 
-QString text(keld::Form& quiz, const char* box)
+QString text(keld::QuizWindow& quiz, const char* box)
 {
     return quiz.get<QLineEdit>(QString::fromLatin1(box))->text();
 }
@@ -127,7 +124,7 @@ private slots:
         QFETCH(QString, grade);
         Learner learner = start();
         play(learner, static_cast<int>(score * 2));
-        keld::Form& quiz = f->quiz();
+        keld::QuizWindow& quiz = f->quiz();
         QCOMPARE(text(quiz, "SOMME"), keld::writeScore(score));
         QCOMPARE(text(quiz, "somme2"), QStringLiteral("40"));
         QCOMPARE(visibleGrades(quiz), QStringList{grade});
@@ -182,7 +179,7 @@ private slots:
         Learner learner = start();
         learner.answerPage(3);
         learner.validate();
-        keld::Form& quiz = f->quiz();
+        keld::QuizWindow& quiz = f->quiz();
         QCOMPARE(text(quiz, "SOMME"), afterThreeRight);
         QCOMPARE(text(quiz, "Text7"), QStringLiteral("sur"));
         QCOMPARE(text(quiz, "somme2"), QStringLiteral("4"));
@@ -325,7 +322,7 @@ private slots:
         learner.pickRole(2, learner.expectedItem(2));
         learner.typeRole(4, QStringLiteral("mon idée"));
         learner.validate();
-        keld::Form& quiz = f->quiz();
+        keld::QuizWindow& quiz = f->quiz();
         QVERIFY(quiz.control(u"Command1")->isVisible());
         QVERIFY(!quiz.control(u"Command1")->isEnabled());
         for (int s = 1; s <= 4; ++s) {
@@ -357,31 +354,37 @@ private slots:
     void pageOpensClean_data()
     {
         QTest::addColumn<int>("page");
-        for (int p = 2; p <= keld::kPageCount; ++p)
-            QTest::addRow("page %d", p) << p;
+        QTest::addColumn<QString>("placeholder");
+        // A set met for the first time shows the text it was made with; one
+        // that comes back shows the placeholder the turn wrote over its roles.
+        for (int p : {2, 3, 4, 8})
+            QTest::addRow("page %d", p) << p << QStringLiteral("FONCTION");
+        for (int p : {5, 6, 7, 9, 10})
+            QTest::addRow("page %d", p) << p << QStringLiteral("fonction");
     }
 
     void pageOpensClean()
     {
         QFETCH(int, page);
+        QFETCH(QString, placeholder);
         Learner learner = start();
         // Every earlier page played with every answer right, so each set's
         // lists hold revealed role texts when the switch runs.
         play(learner, 80, page - 1);
         learner.turnPage();
-        keld::Form& quiz = f->quiz();
+        keld::QuizWindow& quiz = f->quiz();
         const keld::Page& open = keld::page(page);
 
-        QVERIFY(quiz.control(keld::toQString(open.validateButton))->isVisible());
-        QVERIFY(quiz.control(keld::toQString(open.validateButton))->isEnabled());
+        QVERIFY(quiz.ui().page(page).validate->isVisible());
+        QVERIFY(quiz.ui().page(page).validate->isEnabled());
         for (int earlier = 1; earlier < page; ++earlier) {
-            QWidget* button = quiz.control(keld::toQString(keld::page(earlier).validateButton));
+            QWidget* button = quiz.ui().page(earlier).validate;
             QVERIFY(button->isVisible());
             QVERIFY(!button->isEnabled());
         }
         // The button seen at VALIDER's place is this page's.
         QCOMPARE(quiz.childAt(keld::twipsToPixels(2400 + 700), keld::twipsToPixels(7200 + 240)),
-                 quiz.control(keld::toQString(open.validateButton)));
+                 quiz.ui().page(page).validate);
 
         for (int set = 0; set < 5; ++set) {
             const auto s = static_cast<keld::RoleSet>(set);
@@ -390,13 +393,13 @@ private slots:
                 QCOMPARE(combo->isVisible(), s == open.roleSet);
                 if (s == open.roleSet) {
                     QVERIFY(combo->isEnabled());
-                    QCOMPARE(combo->currentText(), keld::toQString(open.placeholder));
+                    QCOMPARE(combo->currentText(), placeholder);
                 }
             }
         }
         for (int p = 1; p <= keld::kPageCount; ++p) {
-            for (const keld::Slot& figure : keld::page(p).figures)
-                QCOMPARE(quiz.control(keld::toQString(figure.portrait))->isVisible(), p == page);
+            for (const QLabel* portrait : quiz.ui().page(p).portraits)
+                QCOMPARE(portrait->isVisible(), p == page);
         }
         for (int s = 1; s <= 4; ++s) {
             QVERIFY(learner.nameBox(s)->text().isEmpty());
@@ -405,14 +408,14 @@ private slots:
             QCOMPARE(roleMark(quiz, s), QString());
         }
         for (int p = 1; p < keld::kPageCount; ++p)
-            QVERIFY(!quiz.control(keld::toQString(keld::page(p).nextPagePicture))->isVisible());
-        QVERIFY(!quiz.control(u"Text6")->isVisible());
-        QCOMPARE(text(quiz, "SOMME"), keld::writeScore(4.0 * (page - 1)));
-        QCOMPARE(text(quiz, "somme2"), keld::writeScore(4.0 * (page - 1)));
+            QVERIFY(!quiz.ui().page(p).nextPage->isVisible());
+        QVERIFY(!quiz.ui().nextPageCaption->isVisible());
+        QCOMPARE(quiz.ui().score->text(), keld::writeScore(4.0 * (page - 1)));
+        QCOMPARE(quiz.ui().pointsPlayed->text(), keld::writeScore(4.0 * (page - 1)));
 
         // A second click where the picture was turns no further page.
         keld::test::clickAtTwips(quiz, 5400 + 240, 7560 + 240);
-        QVERIFY(quiz.control(keld::toQString(open.validateButton))->isEnabled());
+        QVERIFY(quiz.ui().page(page).validate->isEnabled());
         QVERIFY(learner.nameBox(1)->isEnabled());
     }
 

@@ -31,11 +31,10 @@ const ControlRow kControls[] = {
 void answer(Fixture& f, int n)
 {
     const Page& p = page(n);
-    const auto& lists = roleLists(p.roleSet);
     for (int s = 0; s < kSlotCount; ++s) {
-        auto* box = f.quizControl<QLineEdit>(toQString(kSlotControls[s].nameBox));
+        QLineEdit* box = f.ui().figureSlots[s].nameBox;
         box->setText(s % 2 == 0 ? toQString(p.figures[s].firstForm) : QStringLiteral("DUPONT"));
-        auto* list = f.quizControl<QComboBox>(toQString(lists[s]));
+        QComboBox* list = f.ui().page(n).roleLists[s];
         list->setEditText(s < 2 ? toQString(p.figures[s].expectedRole) : QStringLiteral("ROI"));
     }
 }
@@ -133,11 +132,11 @@ private slots:
         QFETCH(bool, turned);
         QFETCH(bool, restored);
         Fixture f;
-        Form& quiz = f.openQuiz();
+        QuizWindow& quiz = f.openQuiz();
         play(f, checked);
         if (turned) {
             ShowNextPage(quiz, checked);
-            f.quizControl<QLineEdit>(toQString(kSlotControls[1].nameBox))->setText(QStringLiteral("CHURCHILL"));
+            f.ui().figureSlots[1].nameBox->setText(QStringLiteral("CHURCHILL"));
         } else if (checked == 0) {
             answer(f, 1);
         }
@@ -208,7 +207,7 @@ private slots:
         clickQuitter(f);
         clickOn(confirmShown(f).control(u"Command1"));
         QCOMPARE(f.endRequests, 1);
-        for (const Form* form : {f.windows->quizIfMade(), f.windows->quitConfirmIfMade(),
+        for (const Form* form : std::initializer_list<const Form*>{f.windows->quizIfMade(), f.windows->quitConfirmIfMade(),
                                  f.windows->instructionsIfMade(), f.windows->informationIfMade()}) {
             if (form)
                 QVERIFY2(!form->isVisible(), qPrintable(form->objectName()));
@@ -219,7 +218,7 @@ private slots:
     void titleBarCloseIsNon()
     {
         Fixture f;
-        Form& quiz = f.openQuiz();
+        QuizWindow& quiz = f.openQuiz();
         play(f, 1);
         const QStringList before = snapshot(quiz);
         clickQuitter(f);
@@ -256,7 +255,7 @@ private slots:
         QFETCH(QStringList, keys);
         QFETCH(QString, pressed);
         Fixture f;
-        Form& quiz = f.openQuiz();
+        QuizWindow& quiz = f.openQuiz();
         clickQuitter(f);
         Form& confirm = confirmShown(f);
         QCOMPARE(confirm.focusWidget(), confirm.control(u"Command1"));
@@ -278,7 +277,7 @@ private slots:
     {
         QFETCH(QString, target);
         Fixture f;
-        Form& quiz = f.openQuiz();
+        QuizWindow& quiz = f.openQuiz();
         clickQuitter(f);
         Form& confirm = confirmShown(f);
         if (target == u"ground")

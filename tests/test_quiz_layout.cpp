@@ -354,7 +354,7 @@ void QuizLayoutTest::everyControlAtCreation()
         QCOMPARE(w->font().bold(), QApplication::font(w).bold());
     } else {
         // The named font where this machine has it, else its installed stand-in.
-        QCOMPARE(w->font().family(), keld::installedFamily(family));
+        QCOMPARE(w->font().family(), keld::InstalledFonts().familyFor(family));
         QCOMPARE(w->font().pointSizeF(), points);
         QCOMPARE(w->font().bold(), bold);
     }

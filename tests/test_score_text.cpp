@@ -77,13 +77,13 @@ private slots:
         for (int halves = 0; halves <= 80; ++halves) {
             const double score = halves / 2.0;
             keld::test::Fixture f;
-            keld::Form& quiz = f.quiz();
-            quiz.get<QLineEdit>(u"SOMME")->setText(keld::writeScore(score));
-            keld::ShowFinalGrade(quiz);
+            keld::QuizWindow& quiz = f.quiz();
+            quiz.ui().score->setText(keld::writeScore(score));
+            keld::ShowFinalGrade(quiz.ui());
             QStringList shown;
-            for (const char* label : kGradeLabels) {
-                if (quiz.control(QString::fromLatin1(label))->isVisibleTo(&quiz))
-                    shown << QString::fromLatin1(label);
+            for (const QLabel* label : quiz.ui().grades) {
+                if (label->isVisibleTo(&quiz))
+                    shown << label->objectName();
             }
             QCOMPARE(shown, QStringList{QString::fromLatin1(gradeFor(score))});
         }

@@ -225,7 +225,7 @@ inline void checkLayoutRow(const Form& form)
         QVERIFY2(!w->testAttribute(Qt::WA_SetFont), "a font of its own where the default is expected");
     } else {
         // The named font where this machine has it, else its installed stand-in.
-        QCOMPARE(w->font().family(), keld::installedFamily(family));
+        QCOMPARE(w->font().family(), keld::InstalledFonts().familyFor(family));
         QCOMPARE(w->font().pointSizeF(), points);
         QCOMPARE(w->font().bold(), bold);
         QVERIFY(!w->font().italic());
