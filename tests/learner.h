@@ -1,8 +1,12 @@
 #pragma once
 // A learner at the quiz window: types names, picks or types roles, presses
 // VALIDER and turns pages with the mouse and keyboard, as a person would.
+// What is right comes from the tests' own answer key; the program is only
+// asked which control is which, and only in the lookups at the top.
 
+#include "answer_key.h"
 #include "fixture.h"
+// The play tests still read the program's own table through this include.
 #include "quiz/page_table.h"
 
 #include <QAbstractItemView>
@@ -27,12 +31,23 @@ struct Learner {
 
     Form& quiz() { return f.quiz(); }
 
-    QLineEdit* nameBox(int slot) { return f.quizControl<QLineEdit>(toQString(kSlotControls[slot - 1].nameBox)); }
+    // ---- Which control is which.
 
+    QLineEdit* nameBox(int slot) { return f.quizControl<QLineEdit>(q(key::kSlots[slot - 1].nameBox)); }
+
+    // The list of row `row` that the open page's role set uses.
     QComboBox* roleList(int row)
     {
-        return f.quizControl<QComboBox>(toQString(roleLists(keld::page(page).roleSet)[row - 1]));
+        return f.quizControl<QComboBox>(q(key::roleLists(key::page(page).set)[row - 1]));
     }
+
+    QString nameMark(int slot) { return mark(key::kSlots[slot - 1].nameOk, key::kSlots[slot - 1].nameNon); }
+    QString roleMark(int row) { return mark(key::kSlots[row - 1].roleOk, key::kSlots[row - 1].roleNon); }
+
+    QString score() { return f.quizControl<QLineEdit>(u"SOMME")->text(); }
+    QString played() { return f.quizControl<QLineEdit>(u"somme2")->text(); }
+
+    // ---- What the learner does.
 
     void typeName(int slot, const QString& text)
     {
@@ -46,9 +61,24 @@ struct Learner {
     {
         QComboBox* list = roleList(row);
         list->showPopup();
+        clickItem(list->view(), index);
+    }
+
+    // Drops the list down and clicks the item that reads `text`; false, with
+    // the list folded again, when no item reads it.
+    bool pickRole(int row, const QString& text)
+    {
+        QComboBox* list = roleList(row);
+        list->showPopup();
         QAbstractItemView* view = list->view();
-        const QRect item = view->visualRect(view->model()->index(index, 0));
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
+        for (int i = 0; i < view->model()->rowCount(); ++i) {
+            if (view->model()->index(i, list->modelColumn()).data().toString() == text) {
+                clickItem(view, i);
+                return true;
+            }
+        }
+        list->hidePopup();
+        return false;
     }
 
     // Clicks into the list's edit field, selects what it shows and types over it.
@@ -70,31 +100,45 @@ struct Learner {
         ++page;
     }
 
-    int expectedItem(int row) const
-    {
-        const auto items = roleItems(keld::page(page).roleSet);
-        const auto expected = keld::page(page).figures[row - 1].expectedRole;
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            if (items[i] == expected)
-                return static_cast<int>(i);
-        }
-        return -1;
-    }
+    // ---- What the learner knows.
+
+    key::Figure figure(int slot) const { return key::figure(page, slot); }
+
+    int expectedItem(int row) const { return figure(row).item; }
 
     // Answers the open page: `rightAnswers` of its eight answers right (role
     // rows first, then names), the rest wrong or left empty.
     void answerPage(int rightAnswers)
     {
-        for (int row = 1; row <= kSlotCount; ++row) {
+        for (int row = 1; row <= key::kSlotCount; ++row) {
             if (rightAnswers-- > 0)
                 pickRole(row, expectedItem(row));
             else
-                pickRole(row, (expectedItem(row) + 1) % 8);
+                pickRole(row, (expectedItem(row) + 1) % key::kItemCount);
         }
-        for (int slot = 1; slot <= kSlotCount; ++slot) {
+        for (int slot = 1; slot <= key::kSlotCount; ++slot) {
             if (rightAnswers-- > 0)
-                typeName(slot, toQString(keld::page(page).figures[slot - 1].firstForm));
+                typeName(slot, q(figure(slot).form(0)));
         }
+    }
+
+private:
+    // "OK" or "NON", whichever of the pair is shown; "" when neither or both are.
+    QString mark(std::string_view ok, std::string_view non)
+    {
+        const bool okShown = f.quizControl(q(ok))->isVisible();
+        const bool nonShown = f.quizControl(q(non))->isVisible();
+        if (okShown == nonShown)
+            return {};
+        return okShown ? QStringLiteral("OK") : QStringLiteral("NON");
+    }
+
+    // The mouse goes down to the item, then clicks it, as a hand does.
+    static void clickItem(QAbstractItemView* view, int index)
+    {
+        const QRect item = view->visualRect(view->model()->index(index, 0));
+        QTest::mouseMove(view->viewport(), item.center());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
     }
 };
 

@@ -2,15 +2,14 @@
 // A small independent model of the whole program as the learner sees it:
 // which windows are up, the open page and whether it is validated, the score,
 // the marks, the texts of the boxes and lists, the information window's note
-// and date. It is written from the rules of the quiz alone; the only thing it
-// takes from the program is the content of the page table (names, roles,
-// control names). Every observable property is given as one entry of a
-// snapshot, "Window/Control.property" -> value, so that the real windows can
-// be read the same way and compared entry by entry.
+// and date. It is written from the rules of the quiz alone, with the tests'
+// own answer key (answer_key.h) for what each page accepts, teaches and opens
+// with; nothing is taken from the program. Every property a learner can see
+// is given as one entry of a snapshot, "Window/Control.property" -> value, so
+// that the real windows can be read the same way and compared entry by entry.
 
-#include "quiz/page_table.h"
+#include "answer_key.h"
 
-#include <QHash>
 #include <QLocale>
 #include <QMap>
 #include <QString>
@@ -37,8 +36,6 @@ inline QString windowName(Win w)
     }
     return {};
 }
-
-inline QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 enum class Mark { None, Ok, Non };
 
@@ -83,15 +80,7 @@ inline QString scoreText(int halves)
 
 class QuizModel {
 public:
-    QuizModel()
-    {
-        for (int set = 0; set < 5; ++set) {
-            for (std::string_view list : roleLists(static_cast<RoleSet>(set))) {
-                comboText_.insert(q(list), u"FONCTION"_qs);
-                comboEnabled_.insert(q(list), true);
-            }
-        }
-    }
+    QuizModel() { roles_.fill(q(key::page(1).placeholder)); }
 
     bool ended() const { return ended_; }
     bool started() const { return started_; }
@@ -105,12 +94,18 @@ public:
     // taken once by the checker.
     std::vector<std::pair<Win, QString>> takeFirstFocus() { return std::exchange(firstFocus_, {}); }
 
-    QString roleList(int row) const { return q(roleLists(keld::page(page_).roleSet)[row - 1]); }
-    QString nameBox(int slot) const { return q(kSlotControls[slot - 1].nameBox); }
+    QString roleList(int row) const { return q(key::roleLists(key::page(page_).set)[row - 1]); }
+    static QString nameBox(int slot) { return q(key::kSlots[slot - 1].nameBox); }
+
+    // The typed name scores: it is one of the figure's accepted forms.
+    static bool accepts(const key::Figure& figure, const QString& typed)
+    {
+        return typed == q(figure.form(0)) || (figure.formCount() == 2 && typed == q(figure.form(1)));
+    }
 
     std::optional<QString> grade() const
     {
-        if (!(validated_ && page_ == kPageCount))
+        if (!(validated_ && page_ == key::kPageCount))
             return std::nullopt;
         const int h = halves_;
         if (h < 20) return gradeLabels()[0];
@@ -121,12 +116,13 @@ public:
         return gradeLabels()[5];
     }
 
+    // What the box or list shows; a hidden list's text is nothing the learner can know.
     QString text(const QString& control) const
     {
-        if (comboText_.contains(control))
-            return comboText_.value(control);
-        for (int s = 0; s < kSlotCount; ++s) {
-            if (control == q(kSlotControls[s].nameBox))
+        if (const int row = openRow(control); row >= 0)
+            return roles_[row];
+        for (int s = 0; s < key::kSlotCount; ++s) {
+            if (control == q(key::kSlots[s].nameBox))
                 return names_[s];
         }
         if (control == u"Text6") return text6_;
@@ -141,13 +137,13 @@ public:
         if (!visible(w))
             return false;
         if (w == Win::Quiz) {
-            if (comboText_.contains(c))
-                return inOpenSet(c);
-            for (int p = 1; p <= kPageCount; ++p) {
-                if (c == q(keld::page(p).validateButton))
-                    return p <= page_;
+            if (isRoleList(c))
+                return openRow(c) >= 0;
+            for (const key::Page& p : key::kPages) {
+                if (c == q(p.validateButton))
+                    return p.number <= page_;
             }
-            if (c == u"Text6") return validated_ && page_ < kPageCount;
+            if (c == u"Text6") return validated_ && page_ < key::kPageCount;
             return true;  // name boxes, Text7, score boxes, Command6: always up
         }
         if (w == Win::Information) {
@@ -157,19 +153,20 @@ public:
         return true;
     }
 
+    // Hidden lists and buttons are asked only once they are shown again.
     bool controlEnabled(Win w, const QString& c) const
     {
         if (w == Win::Instructions)
             return c != u"Text1" && c != u"Combo1";
         if (w != Win::Quiz)
             return true;
-        if (comboEnabled_.contains(c))
-            return comboEnabled_.value(c);
-        for (int p = 1; p <= kPageCount; ++p) {
-            if (c == q(keld::page(p).validateButton))
-                return p > page_ || (p == page_ && !validated_);
+        if (isRoleList(c))
+            return openRow(c) >= 0 && !validated_;
+        for (const key::Page& p : key::kPages) {
+            if (c == q(p.validateButton))
+                return p.number > page_ || (p.number == page_ && !validated_);
         }
-        for (const SlotControls& s : kSlotControls) {
+        for (const key::SlotControls& s : key::kSlots) {
             if (c == q(s.nameBox))
                 return !validated_;
         }
@@ -181,7 +178,7 @@ public:
     {
         if (w != Win::Quiz || !controlVisible(w, c) || !controlEnabled(w, c))
             return false;
-        return comboText_.contains(c) || c == u"Text6" || c == u"Text7" || c.startsWith(u"Text");
+        return isRoleList(c) || c.startsWith(u"Text");
     }
 
     bool focusable(Win w, const QString& c) const
@@ -208,12 +205,10 @@ public:
     // The learner's text now stands in a box or a list's edit field.
     void setText(const QString& control, const QString& text)
     {
-        if (comboText_.contains(control)) {
-            comboText_[control] = text;
-            return;
-        }
-        for (int s = 0; s < kSlotCount; ++s) {
-            if (control == q(kSlotControls[s].nameBox))
+        if (const int row = openRow(control); row >= 0)
+            roles_[row] = text;
+        for (int s = 0; s < key::kSlotCount; ++s) {
+            if (control == q(key::kSlots[s].nameBox))
                 names_[s] = text;
         }
         if (control == u"Text6") text6_ = text;
@@ -231,10 +226,10 @@ public:
                 startQuiz();
             return;
         case Win::Quiz:
-            if (c == q(keld::page(page_).validateButton))
+            if (c == q(key::page(page_).validateButton))
                 validatePage();
-            else if (validated_ && page_ < kPageCount && c == q(keld::page(page_).nextPagePicture))
-                showNextPage();
+            else if (validated_ && page_ < key::kPageCount && c == q(key::page(page_).nextPagePicture))
+                openNextPage();
             else if (c == u"Command6")
                 show(Win::Information);
             else if (c == u"Label31")
@@ -272,7 +267,10 @@ public:
         }
     }
 
-    // Every observable property, keyed "Window/Control.property" ("Window.visible" for a window).
+    // Every property the learner can see, keyed "Window/Control.property"
+    // ("Window.visible" for a window). A hidden control gives only that it is
+    // hidden; the quiz window's controls are read as it would show them, so
+    // that what it shows again after "NON" is checked as well.
     QMap<QString, QString> snapshot() const
     {
         QMap<QString, QString> s;
@@ -287,23 +285,29 @@ public:
         }
         if (made(Win::Quiz)) {
             const Win w = Win::Quiz;
-            for (int p = 1; p <= kPageCount; ++p) {
-                const Page& pg = keld::page(p);
+            for (const key::Page& pg : key::kPages) {
                 const QString button = q(pg.validateButton);
-                put(w, button, "shown", flag(p <= page_));
-                put(w, button, "enabled", flag(controlEnabled(w, button)));
-                for (const Slot& slot : pg.figures)
-                    put(w, q(slot.portrait), "shown", flag(p == page_));
+                put(w, button, "shown", flag(pg.number <= page_));
+                if (pg.number <= page_)
+                    put(w, button, "enabled", flag(controlEnabled(w, button)));
+                for (int slot = 1; slot <= key::kSlotCount; ++slot)
+                    put(w, QStringLiteral("Portrait%1_%2").arg(pg.number).arg(slot), "shown", flag(pg.number == page_));
                 if (!pg.nextPagePicture.empty())
-                    put(w, q(pg.nextPagePicture), "shown", flag(p == page_ && validated_));
+                    put(w, q(pg.nextPagePicture), "shown", flag(pg.number == page_ && validated_));
             }
-            for (auto it = comboText_.cbegin(); it != comboText_.cend(); ++it) {
-                put(w, it.key(), "shown", flag(inOpenSet(it.key())));
-                put(w, it.key(), "enabled", flag(comboEnabled_.value(it.key())));
-                put(w, it.key(), "text", it.value());
+            for (key::Set set : key::kSets) {
+                for (std::string_view name : key::roleLists(set)) {
+                    const QString list = q(name);
+                    const int row = openRow(list);
+                    put(w, list, "shown", flag(row >= 0));
+                    if (row >= 0) {
+                        put(w, list, "enabled", flag(!validated_));
+                        put(w, list, "text", roles_[row]);
+                    }
+                }
             }
-            for (int slotIndex = 0; slotIndex < kSlotCount; ++slotIndex) {
-                const SlotControls& sc = kSlotControls[slotIndex];
+            for (int slotIndex = 0; slotIndex < key::kSlotCount; ++slotIndex) {
+                const key::SlotControls& sc = key::kSlots[slotIndex];
                 put(w, q(sc.nameBox), "text", names_[slotIndex]);
                 put(w, q(sc.nameBox), "enabled", flag(!validated_));
                 put(w, q(sc.nameOk), "shown", flag(nameMarks_[slotIndex] == Mark::Ok));
@@ -311,8 +315,10 @@ public:
                 put(w, q(sc.roleOk), "shown", flag(roleMarks_[slotIndex] == Mark::Ok));
                 put(w, q(sc.roleNon), "shown", flag(roleMarks_[slotIndex] == Mark::Non));
             }
-            put(w, u"Text6"_qs, "shown", flag(validated_ && page_ < kPageCount));
-            put(w, u"Text6"_qs, "text", text6_);
+            const bool text6Up = validated_ && page_ < key::kPageCount;
+            put(w, u"Text6"_qs, "shown", flag(text6Up));
+            if (text6Up)
+                put(w, u"Text6"_qs, "text", text6_);
             put(w, u"Text7"_qs, "text", text7_);
             put(w, u"Text7"_qs, "enabled", flag(true));
             put(w, u"SOMME"_qs, "text", scoreText(halves_));
@@ -335,10 +341,22 @@ public:
 private:
     static int idx(Win w) { return static_cast<int>(w); }
 
-    bool inOpenSet(const QString& list) const
+    static bool isRoleList(const QString& c)
     {
-        return std::ranges::any_of(roleLists(keld::page(page_).roleSet),
-                                   [&](std::string_view l) { return q(l) == list; });
+        return std::ranges::any_of(key::kSetLists, [&](const auto& lists) {
+            return std::ranges::any_of(lists, [&](std::string_view l) { return q(l) == c; });
+        });
+    }
+
+    // The row (from 0) of `list` among the open page's lists; -1 when it is not one of them.
+    int openRow(const QString& list) const
+    {
+        const auto& lists = key::roleLists(key::page(page_).set);
+        for (int r = 0; r < key::kSlotCount; ++r) {
+            if (q(lists[r]) == list)
+                return r;
+        }
+        return -1;
     }
 
     void show(Win w)
@@ -378,46 +396,33 @@ private:
         visible_.fill(false);
     }
 
+    // Each answer scores half a point; the page then teaches what the key gives.
     void validatePage()
     {
-        const Page& pg = keld::page(page_);
-        for (int r = 0; r < kSlotCount; ++r) {
-            const QString list = roleList(r + 1);
-            const QString expected = q(pg.figures[r].expectedRole);
-            const bool right = comboText_.value(list) == expected;
-            halves_ += right ? 1 : 0;
-            roleMarks_[r] = right ? Mark::Ok : Mark::Non;
-            comboText_[list] = expected;
-            comboEnabled_[list] = false;
+        for (int s = 0; s < key::kSlotCount; ++s) {
+            const key::Figure figure = key::figure(page_, s + 1);
+            const bool roleRight = roles_[s] == q(figure.role);
+            const bool nameRight = accepts(figure, names_[s]);
+            halves_ += (roleRight ? 1 : 0) + (nameRight ? 1 : 0);
+            roleMarks_[s] = roleRight ? Mark::Ok : Mark::Non;
+            nameMarks_[s] = nameRight ? Mark::Ok : Mark::Non;
+            roles_[s] = q(figure.role);
+            names_[s] = q(figure.name.learnt);
         }
         played_ += 4;
-        for (int s = 0; s < kSlotCount; ++s) {
-            const Slot& slot = pg.figures[s];
-            const bool right = names_[s] == q(slot.firstForm)
-                               || (!slot.secondForm.empty() && names_[s] == q(slot.secondForm));
-            halves_ += right ? 1 : 0;
-            nameMarks_[s] = right ? Mark::Ok : Mark::Non;
-            names_[s] = q(slot.nameToLearn);
-        }
         validated_ = true;
     }
 
-    void showNextPage()
+    // The next page opens as the first did: empty boxes, no marks, and its
+    // lists at the placeholder the key gives it.
+    void openNextPage()
     {
-        const RoleSet finished = keld::page(page_).roleSet;
-        const RoleSet next = keld::page(page_ + 1).roleSet;
-        // The switches into pages 9 and 10 write the placeholder into the set
-        // they open; the others into the set they leave.
-        const RoleSet placeholderSet = page_ >= 8 ? next : finished;
-        for (std::string_view l : roleLists(finished))
-            comboEnabled_[q(l)] = true;
-        for (std::string_view l : roleLists(placeholderSet))
-            comboText_[q(l)] = u"fonction"_qs;
+        ++page_;
+        validated_ = false;
         nameMarks_.fill(Mark::None);
         roleMarks_.fill(Mark::None);
         names_.fill(QString());
-        ++page_;
-        validated_ = false;
+        roles_.fill(q(key::page(page_).placeholder));
     }
 
     std::array<bool, 4> visible_{true, false, false, false};
@@ -428,11 +433,10 @@ private:
     bool validated_ = false;
     int halves_ = 0;
     int played_ = 0;
-    std::array<Mark, kSlotCount> nameMarks_{};
-    std::array<Mark, kSlotCount> roleMarks_{};
-    std::array<QString, kSlotCount> names_{};
-    QHash<QString, QString> comboText_;
-    QHash<QString, bool> comboEnabled_;
+    std::array<Mark, key::kSlotCount> nameMarks_{};
+    std::array<Mark, key::kSlotCount> roleMarks_{};
+    std::array<QString, key::kSlotCount> names_{};
+    std::array<QString, key::kSlotCount> roles_{};  // the open page's lists, rows 1 to 4
     QString text6_ = u"question suivante"_qs;
     QString text7_ = u"sur"_qs;
     bool note_ = false;

@@ -9,7 +9,6 @@
 
 #include "app/program.h"
 #include "fixture.h"
-#include "quiz/page_table.h"
 #include "quiz_model.h"
 
 #include <QAbstractItemView>
@@ -29,6 +28,7 @@ using keld::test::QuizModel;
 using keld::test::Win;
 using keld::test::q;
 using keld::test::windowName;
+namespace key = keld::test::key;
 
 namespace {
 
@@ -215,11 +215,23 @@ QString Action::code() const
 
 using Actions = std::vector<Action>;
 
-QString describe(const QString& text)
+// A long text is shown by its length and a piece of it: its start, or the
+// stretch from `from` when that is where it parts from another text.
+QString describe(const QString& text, qsizetype from = 0)
 {
     if (text.size() <= 60)
         return u'"' + text + u'"';
-    return QStringLiteral("%1 characters \"%2…\"").arg(text.size()).arg(text.left(40));
+    if (from < 30)
+        return QStringLiteral("%1 characters \"%2…\"").arg(text.size()).arg(text.left(40));
+    return QStringLiteral("%1 characters \"…%2…\"").arg(text.size()).arg(text.mid(from - 10, 40));
+}
+
+qsizetype firstDifference(const QString& a, const QString& b)
+{
+    qsizetype i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i])
+        ++i;
+    return i;
 }
 
 // What the learners did that reached the program, summed over sequences.
@@ -242,10 +254,12 @@ struct Stats {
 
 class Run {
 public:
+    // A start that goes wrong is reported by the first action played.
     Run()
     {
         keld::startProgram(*f_.windows);
-        [[maybe_unused]] const bool shown = QTest::qWaitForWindowExposed(&f_.windows->instructions());
+        if (!QTest::qWaitForWindowExposed(&f_.windows->instructions()))
+            fail(QStringLiteral("the instructions window was never exposed"));
         ensureActive(&f_.windows->instructions());
     }
 
@@ -259,7 +273,6 @@ public:
     {
         ++stats_.actions;
         mayEnd_ = mayEnd;
-        fault_.clear();
         perform(a);
         closePopups();
         QCoreApplication::processEvents();
@@ -270,7 +283,7 @@ public:
             fault_ += QStringLiteral("Qt warned: ") + warnings.join(QStringLiteral(" | ")) + u'\n';
         if (fault_.isEmpty())
             return std::nullopt;
-        return fault_;
+        return std::exchange(fault_, {});
     }
 
     // The learner leaves: " QUITTER" if need be, then "OUI". Checks that the
@@ -332,13 +345,13 @@ private:
     void fail(const QString& what) { fault_ += what + u'\n'; }
 
     // The learner brings a window to the front before using it.
-    static void ensureActive(QWidget* window)
+    void ensureActive(QWidget* window)
     {
         if (QApplication::activeWindow() == window)
             return;
         window->activateWindow();
-        [[maybe_unused]] const bool active =
-            QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 200);
+        if (!QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 1000))
+            fail(window->objectName() + QStringLiteral(" did not become the active window"));
     }
 
     // A dropped-down list left open goes away as when the learner clicks elsewhere.
@@ -382,12 +395,12 @@ private:
     {
         if (w != Win::Quiz || aimed.isEmpty())
             return;
-        const keld::Page& open = keld::page(model_.page());
-        for (int p = 1; p <= keld::kPageCount; ++p) {
-            if (aimed == q(keld::page(p).validateButton) && found != q(open.validateButton))
+        const key::Page& open = key::page(model_.page());
+        for (const key::Page& p : key::kPages) {
+            if (aimed == q(p.validateButton) && found != q(open.validateButton))
                 fail(QStringLiteral("at VALIDER's place the click reached %1, not %2").arg(found, q(open.validateButton)));
-            if (aimed == q(keld::page(p).nextPagePicture)) {
-                const bool pictureUp = model_.validated() && model_.page() < keld::kPageCount;
+            if (aimed == q(p.nextPagePicture)) {
+                const bool pictureUp = model_.validated() && model_.page() < key::kPageCount;
                 if (pictureUp && found != q(open.nextPagePicture))
                     fail(QStringLiteral("at the next-page place the click reached %1, not %2").arg(found, q(open.nextPagePicture)));
                 if (!pictureUp && found.startsWith(u"Image"))
@@ -517,11 +530,10 @@ private:
             return;
         ensureActive(form);
         std::optional<QString> itemText;
-        for (int set = 0; set < 5; ++set) {
-            const auto s = static_cast<keld::RoleSet>(set);
-            for (std::string_view l : keld::roleLists(s)) {
+        for (key::Set s : key::kSets) {
+            for (std::string_view l : key::roleLists(s)) {
                 if (q(l) == a.control)
-                    itemText = q(keld::roleItems(s)[static_cast<std::size_t>(a.item)]);
+                    itemText = q(key::roleItems(s)[static_cast<std::size_t>(a.item)]);
             }
         }
         list->showPopup();
@@ -638,8 +650,11 @@ private:
         const QMap<QString, QString> expected = model_.snapshot();
         for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
             const QString real = actual(it.key());
-            if (real != it.value())
-                fail(QStringLiteral("%1 is %2, the model says %3").arg(it.key(), describe(real), describe(it.value())));
+            if (real != it.value()) {
+                const qsizetype from = firstDifference(real, it.value());
+                fail(QStringLiteral("%1 is %2, the model says %3")
+                         .arg(it.key(), describe(real, from), describe(it.value(), from)));
+            }
         }
         for (const auto& [w, control] : model_.takeFirstFocus()) {
             Form* form = formOf(w);
@@ -682,10 +697,10 @@ private:
         int open = 0;
         int validatedPages = 0;
         bool openValidated = false;
-        for (int p = 1; p <= keld::kPageCount; ++p) {
-            QWidget* button = quiz->control(q(keld::page(p).validateButton));
+        for (const key::Page& p : key::kPages) {
+            QWidget* button = quiz->control(q(p.validateButton));
             if (button->isVisibleTo(quiz)) {
-                open = p;
+                open = p.number;
                 openValidated = !button->isEnabled();
                 validatedPages += button->isEnabled() ? 0 : 1;
             }
@@ -699,7 +714,7 @@ private:
             fail(QStringLiteral("score %1 out of %2 after %3 validated pages")
                      .arg(quiz->get<QLineEdit>(u"SOMME")->text(), quiz->get<QLineEdit>(u"somme2")->text())
                      .arg(validatedPages));
-        for (const keld::SlotControls& s : keld::kSlotControls) {
+        for (const key::SlotControls& s : key::kSlots) {
             for (const auto& [ok, non] : {std::pair{s.nameOk, s.nameNon}, std::pair{s.roleOk, s.roleNon}}) {
                 const int shown = (quiz->control(q(ok))->isVisibleTo(quiz) ? 1 : 0)
                                   + (quiz->control(q(non))->isVisibleTo(quiz) ? 1 : 0);
@@ -789,13 +804,12 @@ const std::vector<QString>& pieces()
 // The text that the learner means to be right, when there is one for that box.
 std::optional<QString> rightAnswer(const QuizModel& m, const QString& control, Dice& dice)
 {
-    const keld::Page& page = keld::page(m.page());
-    for (int s = 1; s <= keld::kSlotCount; ++s) {
-        const keld::Slot& fig = page.figures[static_cast<std::size_t>(s - 1)];
+    for (int s = 1; s <= key::kSlotCount; ++s) {
+        const key::Figure fig = key::figure(m.page(), s);
         if (control == m.nameBox(s))
-            return q(!fig.secondForm.empty() && dice.chance(0.5) ? fig.secondForm : fig.firstForm);
+            return q(fig.formCount() == 2 && dice.chance(0.5) ? fig.form(1) : fig.form(0));
         if (control == m.roleList(s))
-            return q(fig.expectedRole);
+            return q(fig.role);
     }
     return std::nullopt;
 }
@@ -844,14 +858,12 @@ QString randomText(const QuizModel& m, const QString& control, double skill, Dic
 QStringList unanswered(const QuizModel& m, bool names)
 {
     QStringList left;
-    const keld::Page& page = keld::page(m.page());
-    for (int s = 1; s <= keld::kSlotCount; ++s) {
-        const keld::Slot& fig = page.figures[static_cast<std::size_t>(s - 1)];
+    for (int s = 1; s <= key::kSlotCount; ++s) {
+        const key::Figure fig = key::figure(m.page(), s);
         if (names) {
-            const QString typed = m.text(m.nameBox(s));
-            if (typed != q(fig.firstForm) && (fig.secondForm.empty() || typed != q(fig.secondForm)))
+            if (!QuizModel::accepts(fig, m.text(m.nameBox(s))))
                 left << m.nameBox(s);
-        } else if (m.text(m.roleList(s)) != q(fig.expectedRole)) {
+        } else if (m.text(m.roleList(s)) != q(fig.role)) {
             left << m.roleList(s);
         }
     }
@@ -918,17 +930,12 @@ Action nextAction(const QuizModel& m, double skill, Dice& dice)
                          int row = 1 + dice.below(4);
                          if (!rolesLeft.isEmpty() && dice.chance(skill)) {
                              const QString list = rolesLeft[dice.below(static_cast<int>(rolesLeft.size()))];
-                             for (int r = 1; r <= keld::kSlotCount; ++r)
+                             for (int r = 1; r <= key::kSlotCount; ++r)
                                  row = m.roleList(r) == list ? r : row;
                          }
-                         const keld::Page& page = keld::page(m.page());
-                         const auto items = keld::roleItems(page.roleSet);
-                         int item = dice.below(8);
-                         if (dice.chance(skill)) {
-                             for (std::size_t i = 0; i < items.size(); ++i)
-                                 if (items[i] == page.figures[static_cast<std::size_t>(row - 1)].expectedRole)
-                                     item = static_cast<int>(i);
-                         }
+                         int item = dice.below(key::kItemCount);
+                         if (dice.chance(skill))
+                             item = key::figure(m.page(), row).item;
                          return Action::pick(m.roleList(row), item);
                      }});
         c.push_back({2, [&] {
@@ -939,10 +946,10 @@ Action nextAction(const QuizModel& m, double skill, Dice& dice)
                          return Action::type(Win::Quiz, box, randomText(m, box, skill, dice), dice.chance(0.3));
                      }});
         const bool allRight = namesLeft.isEmpty() && rolesLeft.isEmpty();
-        c.push_back({m.validated() ? 1.0 : allRight ? 5.0 + 30 * skill : 5.0 - 3 * skill, [&] { return Action::click(Win::Quiz, q(keld::page(1 + dice.below(10)).validateButton)); }});
+        c.push_back({m.validated() ? 1.0 : allRight ? 5.0 + 30 * skill : 5.0 - 3 * skill, [&] { return Action::click(Win::Quiz, q(key::page(1 + dice.below(key::kPageCount)).validateButton)); }});
         c.push_back({m.validated() ? 25.0 : 1.0, [&] {
                          const int p = 1 + dice.below(9);
-                         return Action::click(Win::Quiz, q(keld::page(p).nextPagePicture));
+                         return Action::click(Win::Quiz, q(key::page(p).nextPagePicture));
                      }});
         c.push_back({2, [&] {
                          return Action::clickIn(Win::Quiz, m.roleList(1 + dice.below(4)), dice.unit(), dice.unit());
@@ -1001,7 +1008,7 @@ Outcome playSeed(std::uint64_t seed)
     out.page = run.model().page();
     out.halves = run.model().halfPoints();
     out.stats = run.stats();
-    out.stats.reachedLastPage = out.page == keld::kPageCount ? 1 : 0;
+    out.stats.reachedLastPage = out.page == key::kPageCount ? 1 : 0;
     out.stats.ended = run.model().ended() ? 1 : 0;
     if (const std::optional<QString> grade = run.model().grade())
         out.stats.grades[*grade] += 1;
