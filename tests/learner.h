@@ -1,13 +1,12 @@
 #pragma once
 // A learner at the quiz window: types names, picks or types roles, presses
 // VALIDER and turns pages with the mouse and keyboard, as a person would.
-// What is right comes from the tests' own answer key; the program is only
-// asked which control is which, and only in the lookups at the top.
+// What is right comes from the tests' own answer key, and so does which role
+// list a page shows; the slot controls and score boxes are reached through
+// the quiz window's handles, in the lookups at the top.
 
 #include "answer_key.h"
 #include "fixture.h"
-// The play tests still read the program's own table through this include.
-#include "quiz/page_table.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -33,7 +32,7 @@ struct Learner {
 
     // ---- Which control is which.
 
-    QLineEdit* nameBox(int slot) { return f.quizControl<QLineEdit>(q(key::kSlots[slot - 1].nameBox)); }
+    QLineEdit* nameBox(int slot) { return f.ui().figureSlots[slot - 1].nameBox; }
 
     // The list of row `row` that the open page's role set uses.
     QComboBox* roleList(int row)
@@ -41,11 +40,11 @@ struct Learner {
         return f.quizControl<QComboBox>(q(key::roleLists(key::page(page).set)[row - 1]));
     }
 
-    QString nameMark(int slot) { return mark(key::kSlots[slot - 1].nameOk, key::kSlots[slot - 1].nameNon); }
-    QString roleMark(int row) { return mark(key::kSlots[row - 1].roleOk, key::kSlots[row - 1].roleNon); }
+    QString nameMark(int slot) { return mark(f.ui().figureSlots[slot - 1].nameOk, f.ui().figureSlots[slot - 1].nameNon); }
+    QString roleMark(int row) { return mark(f.ui().figureSlots[row - 1].roleOk, f.ui().figureSlots[row - 1].roleNon); }
 
-    QString score() { return f.quizControl<QLineEdit>(u"SOMME")->text(); }
-    QString played() { return f.quizControl<QLineEdit>(u"somme2")->text(); }
+    QString score() { return f.ui().score->text(); }
+    QString played() { return f.ui().pointsPlayed->text(); }
 
     // ---- What the learner does.
 
@@ -124,10 +123,10 @@ struct Learner {
 
 private:
     // "OK" or "NON", whichever of the pair is shown; "" when neither or both are.
-    QString mark(std::string_view ok, std::string_view non)
+    static QString mark(const QWidget* ok, const QWidget* non)
     {
-        const bool okShown = f.quizControl(q(ok))->isVisible();
-        const bool nonShown = f.quizControl(q(non))->isVisible();
+        const bool okShown = ok->isVisible();
+        const bool nonShown = non->isVisible();
         if (okShown == nonShown)
             return {};
         return okShown ? QStringLiteral("OK") : QStringLiteral("NON");

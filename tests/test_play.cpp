@@ -247,7 +247,7 @@ private slots:
         QCOMPARE(nameMark(f->quiz(), slot), expected);
         const double gained = keld::readScore(text(f->quiz(), "SOMME")) - keld::readScore(before);
         QCOMPARE(gained, expected == QLatin1String("OK") ? 0.5 : 0.0);
-        QCOMPARE(learner.nameBox(slot)->text(), keld::toQString(keld::page(page).figures[slot - 1].nameToLearn));
+        QCOMPARE(learner.nameBox(slot)->text(), keld::toQString(learner.figure(slot).name.learnt));
     }
 
     // Roles typed into the list's edit field: only the exact text scores.
@@ -257,12 +257,12 @@ private slots:
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("expected");
-        const QString deGaulle = keld::toQString(keld::page(2).figures[1].expectedRole);
+        const QString deGaulle = keld::toQString(keld::test::key::figure(2, 2).role);
         QTest::newRow("typed exactly, two blanks") << 2 << 2 << deGaulle << "OK";
         QString oneBlank = deGaulle;
         oneBlank.replace(QStringLiteral("et  en"), QStringLiteral("et en"));
         QTest::newRow("one blank where there are two") << 2 << 2 << oneBlank << "NON";
-        const QString lenin = keld::toQString(keld::page(1).figures[0].expectedRole);
+        const QString lenin = keld::toQString(keld::test::key::figure(1, 1).role);
         QTest::newRow("right") << 1 << 1 << lenin << "OK";
         QTest::newRow("other case") << 1 << 1 << lenin.toUpper() << "NON";
         QTest::newRow("trailing blank") << 1 << 1 << lenin + u' ' << "NON";
@@ -287,7 +287,7 @@ private slots:
         learner.validate();
         QCOMPARE(roleMark(f->quiz(), row), expected);
         QCOMPARE(text(f->quiz(), "SOMME"), expected == QLatin1String("OK") ? QStringLiteral("0.5") : QStringLiteral("0"));
-        QCOMPARE(learner.roleList(row)->currentText(), keld::toQString(keld::page(page).figures[row - 1].expectedRole));
+        QCOMPARE(learner.roleList(row)->currentText(), keld::toQString(keld::test::key::figure(page, row).role));
         QCOMPARE(learner.roleList(row)->count(), 8);  // Enter and typing add nothing to the list
     }
 
@@ -328,9 +328,9 @@ private slots:
         for (int s = 1; s <= 4; ++s) {
             QVERIFY(!learner.roleList(s)->isEnabled());
             QVERIFY(learner.roleList(s)->isVisible());
-            QCOMPARE(learner.roleList(s)->currentText(), keld::toQString(keld::page(1).figures[s - 1].expectedRole));
+            QCOMPARE(learner.roleList(s)->currentText(), keld::toQString(keld::test::key::figure(1, s).role));
             QVERIFY(!learner.nameBox(s)->isEnabled());
-            QCOMPARE(learner.nameBox(s)->text(), keld::toQString(keld::page(1).figures[s - 1].nameToLearn));
+            QCOMPARE(learner.nameBox(s)->text(), keld::toQString(keld::test::key::figure(1, s).name.learnt));
         }
         QCOMPARE(nameMark(quiz, 1), QStringLiteral("NON"));
         QCOMPARE(nameMark(quiz, 3), QStringLiteral("OK"));
@@ -373,7 +373,7 @@ private slots:
         play(learner, 80, page - 1);
         learner.turnPage();
         keld::QuizWindow& quiz = f->quiz();
-        const keld::Page& open = keld::page(page);
+        const auto openSet = keld::test::key::page(page).set;
 
         QVERIFY(quiz.ui().page(page).validate->isVisible());
         QVERIFY(quiz.ui().page(page).validate->isEnabled());
@@ -386,12 +386,11 @@ private slots:
         QCOMPARE(quiz.childAt(keld::twipsToPixels(2400 + 700), keld::twipsToPixels(7200 + 240)),
                  quiz.ui().page(page).validate);
 
-        for (int set = 0; set < 5; ++set) {
-            const auto s = static_cast<keld::RoleSet>(set);
-            for (std::string_view list : keld::roleLists(s)) {
+        for (const auto s : keld::test::key::kSets) {
+            for (std::string_view list : keld::test::key::roleLists(s)) {
                 auto* combo = quiz.get<QComboBox>(keld::toQString(list));
-                QCOMPARE(combo->isVisible(), s == open.roleSet);
-                if (s == open.roleSet) {
+                QCOMPARE(combo->isVisible(), s == openSet);
+                if (s == openSet) {
                     QVERIFY(combo->isEnabled());
                     QCOMPARE(combo->currentText(), placeholder);
                 }
