@@ -37,13 +37,10 @@ void ValidatePage(QuizWindow& window, int number)
     const PageUi& controls = quiz.page(number);
     const Page& p = page(number);
 
-    // What the check disables gives the focus back to the window: passed on
-    // to the next control, a second Space or Enter would press it.
+    // The button pressed holds the focus (a click or a key gave it): disabled,
+    // it would pass the focus on to the next control, which a second Space or
+    // Enter would then press. The window keeps it instead.
     window.keepFocusFrom(controls.validate);
-    for (QComboBox* list : controls.roleLists)
-        window.keepFocusFrom(list);
-    for (const SlotUi& slot : quiz.figureSlots)
-        window.keepFocusFrom(slot.nameBox);
 
     controls.validate->setEnabled(false);
     for (QComboBox* list : controls.roleLists)

@@ -23,26 +23,6 @@ QStringList visibleGrades(keld::QuizWindow& quiz)
     return shown;
 }
 
-// The mark of each pair that is shown, "OK" or "NON", or "" when neither or both are.
-QString mark(const QLabel* ok, const QLabel* non)
-{
-    if (ok->isVisible() == non->isVisible())
-        return {};
-    return ok->isVisible() ? QStringLiteral("OK") : QStringLiteral("NON");
-}
-
-QString nameMark(keld::QuizWindow& quiz, int slot)
-{
-    const keld::SlotUi& c = quiz.ui().figureSlots[slot - 1];
-    return mark(c.nameOk, c.nameNon);
-}
-
-QString roleMark(keld::QuizWindow& quiz, int row)
-{
-    const keld::SlotUi& c = quiz.ui().figureSlots[row - 1];
-    return mark(c.roleOk, c.roleNon);
-}
-
 QString text(keld::QuizWindow& quiz, const char* box)
 {
     return quiz.get<QLineEdit>(QString::fromLatin1(box))->text();
@@ -125,8 +105,8 @@ private slots:
         Learner learner = start();
         play(learner, static_cast<int>(score * 2));
         keld::QuizWindow& quiz = f->quiz();
-        QCOMPARE(text(quiz, "SOMME"), keld::writeScore(score));
-        QCOMPARE(text(quiz, "somme2"), QStringLiteral("40"));
+        QCOMPARE(learner.score(), keld::writeScore(score));
+        QCOMPARE(learner.played(), QStringLiteral("40"));
         QCOMPARE(visibleGrades(quiz), QStringList{grade});
         QVERIFY(!quiz.control(u"Command11")->isEnabled());
         QVERIFY(!quiz.control(u"Text6")->isVisible());
@@ -148,8 +128,8 @@ private slots:
         for (int p = 1; p <= keld::kPageCount; ++p) {
             blank.validate();
             for (int s = 1; s <= 4; ++s) {
-                QCOMPARE(nameMark(f->quiz(), s), QStringLiteral("NON"));
-                QCOMPARE(roleMark(f->quiz(), s), QStringLiteral("NON"));
+                QCOMPARE(blank.nameMark(s), QStringLiteral("NON"));
+                QCOMPARE(blank.roleMark(s), QStringLiteral("NON"));
             }
             if (p < keld::kPageCount)
                 blank.turnPage();
@@ -180,19 +160,19 @@ private slots:
         learner.answerPage(3);
         learner.validate();
         keld::QuizWindow& quiz = f->quiz();
-        QCOMPARE(text(quiz, "SOMME"), afterThreeRight);
+        QCOMPARE(learner.score(), afterThreeRight);
         QCOMPARE(text(quiz, "Text7"), QStringLiteral("sur"));
-        QCOMPARE(text(quiz, "somme2"), QStringLiteral("4"));
+        QCOMPARE(learner.played(), QStringLiteral("4"));
         learner.turnPage();
-        QCOMPARE(text(quiz, "SOMME"), afterThreeRight);  // a page turn scores nothing
+        QCOMPARE(learner.score(), afterThreeRight);  // a page turn scores nothing
         learner.answerPage(4);
         learner.validate();
-        QCOMPARE(text(quiz, "SOMME"), afterPageTwo);
-        QCOMPARE(text(quiz, "somme2"), QStringLiteral("8"));
+        QCOMPARE(learner.score(), afterPageTwo);
+        QCOMPARE(learner.played(), QStringLiteral("8"));
         learner.turnPage();
         learner.answerPage(0);
         learner.validate();
-        QCOMPARE(text(quiz, "SOMME"), afterPageTwo);
+        QCOMPARE(learner.score(), afterPageTwo);
     }
 
     // Names compared character for character: near misses score nothing.
@@ -244,7 +224,7 @@ private slots:
         learner.typeName(slot, typed);
         QCOMPARE(learner.nameBox(slot)->text(), typed);
         learner.validate();
-        QCOMPARE(nameMark(f->quiz(), slot), expected);
+        QCOMPARE(learner.nameMark(slot), expected);
         const double gained = keld::readScore(text(f->quiz(), "SOMME")) - keld::readScore(before);
         QCOMPARE(gained, expected == QLatin1String("OK") ? 0.5 : 0.0);
         QCOMPARE(learner.nameBox(slot)->text(), keld::toQString(learner.figure(slot).name.learnt));
@@ -285,7 +265,7 @@ private slots:
         learner.typeRole(row, typed);
         QCOMPARE(learner.roleList(row)->currentText(), typed);
         learner.validate();
-        QCOMPARE(roleMark(f->quiz(), row), expected);
+        QCOMPARE(learner.roleMark(row), expected);
         QCOMPARE(text(f->quiz(), "SOMME"), expected == QLatin1String("OK") ? QStringLiteral("0.5") : QStringLiteral("0"));
         QCOMPARE(learner.roleList(row)->currentText(), keld::toQString(keld::test::key::figure(page, row).role));
         QCOMPARE(learner.roleList(row)->count(), 8);  // Enter and typing add nothing to the list
@@ -311,7 +291,7 @@ private slots:
             learner.pickRole(row, (learner.expectedItem(row) + wrong) % 8);
         learner.validate();
         for (int row = 1; row <= 4; ++row)
-            QCOMPARE(roleMark(f->quiz(), row), QStringLiteral("NON"));
+            QCOMPARE(learner.roleMark(row), QStringLiteral("NON"));
         QCOMPARE(text(f->quiz(), "SOMME"), QStringLiteral("0"));
     }
 
@@ -332,21 +312,21 @@ private slots:
             QVERIFY(!learner.nameBox(s)->isEnabled());
             QCOMPARE(learner.nameBox(s)->text(), keld::toQString(keld::test::key::figure(1, s).name.learnt));
         }
-        QCOMPARE(nameMark(quiz, 1), QStringLiteral("NON"));
-        QCOMPARE(nameMark(quiz, 3), QStringLiteral("OK"));
-        QCOMPARE(roleMark(quiz, 2), QStringLiteral("OK"));
-        QCOMPARE(roleMark(quiz, 4), QStringLiteral("NON"));
+        QCOMPARE(learner.nameMark(1), QStringLiteral("NON"));
+        QCOMPARE(learner.nameMark(3), QStringLiteral("OK"));
+        QCOMPARE(learner.roleMark(2), QStringLiteral("OK"));
+        QCOMPARE(learner.roleMark(4), QStringLiteral("NON"));
         QVERIFY(quiz.control(u"Image1")->isVisible());
         QVERIFY(quiz.control(u"Text6")->isVisible());
         QCOMPARE(text(quiz, "Text6"), QStringLiteral("question suivante"));
-        QCOMPARE(text(quiz, "SOMME"), QStringLiteral("1"));
+        QCOMPARE(learner.score(), QStringLiteral("1"));
         QCOMPARE(visibleGrades(quiz), QStringList{});
 
         // A second press of VALIDER, and a click on "question suivante", change nothing.
         learner.validate();
         keld::test::click(quiz.control(u"Text6"));
-        QCOMPARE(text(quiz, "SOMME"), QStringLiteral("1"));
-        QCOMPARE(text(quiz, "somme2"), QStringLiteral("4"));
+        QCOMPARE(learner.score(), QStringLiteral("1"));
+        QCOMPARE(learner.played(), QStringLiteral("4"));
         QVERIFY(quiz.control(u"Image1")->isVisible());
         QVERIFY(!quiz.control(u"Command2")->isVisible());
     }
@@ -403,8 +383,8 @@ private slots:
         for (int s = 1; s <= 4; ++s) {
             QVERIFY(learner.nameBox(s)->text().isEmpty());
             QVERIFY(learner.nameBox(s)->isEnabled());
-            QCOMPARE(nameMark(quiz, s), QString());
-            QCOMPARE(roleMark(quiz, s), QString());
+            QCOMPARE(learner.nameMark(s), QString());
+            QCOMPARE(learner.roleMark(s), QString());
         }
         for (int p = 1; p < keld::kPageCount; ++p)
             QVERIFY(!quiz.ui().page(p).nextPage->isVisible());
